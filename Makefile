@@ -1,0 +1,36 @@
+# Quick start: `make run` builds and starts the tour, `make test` builds and runs
+# every test headless. Both install the Debian packages they need first.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+# The tour starts at its title program; until that exists, at the first program
+# of the tour that does.
+TOUR := Ovrin Talmec Durvel Quisar Linvad Trivel Septil Ravesk Kolmar Norvath Tessil Hexmar Oktrin Pelvane Tresvan Muravel
+PROGRAM ?=
+
+.PHONY: deps build run test bench clean
+
+deps:
+	@./tools/install-deps.sh
+
+build: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@program="$(PROGRAM)"; \
+	if [ -z "$$program" ]; then \
+	  for p in $(TOUR); do if [ -e $(BUILD)/bin/$$p ]; then program=$$p; break; fi; done; \
+	fi; \
+	if [ -z "$$program" ] || [ ! -e $(BUILD)/bin/$$program ]; then \
+	  echo "no such program: $$program (built: $$(cat $(BUILD)/programs.txt))" >&2; exit 1; \
+	fi; \
+	exec $(BUILD)/bin/$$program
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@xvfb-run -a -s '-screen 0 1400x1100x24' env SDL_AUDIODRIVER=dummy $(BUILD)/bench/orbits_bench
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,15 @@
+// In-process use of the layer by unit tests: a headless backend, optionally with a
+// key script given as text.
+#pragma once
+
+#include <string>
+
+namespace scr::testing {
+
+// Starts the headless backend (once) and resets the layer as at a program start.
+// With a non-empty script the layer runs it; an empty one means no script.
+void StartHeadless(const std::string& script = "");
+// Presses a key as the keyboard would (key codes as scr::Inkey gives them).
+void Press(const std::string& code);
+
+}  // namespace scr::testing

@@ -1,0 +1,47 @@
+// A small pair of programs for scripted runs: Probe draws a test picture and
+// answers keys; Second is what Probe hands over to.
+#include "screen/runner.h"
+#include "screen/screen.h"
+
+namespace {
+
+void DrawPicture() {
+  for (int c = 0; c < 16; ++c) scr::FilledBox(c * 40, 0, c * 40 + 39, 39, c);
+  scr::Line(0, 479, 639, 50, 14);
+  scr::Circle(320, 240, 4, 12);
+  scr::BoxOutline(100, 100, 200, 150, 10);
+  scr::Fill(150, 125, 3, 10);
+  scr::Locate(20, 10);
+  scr::SetTextColour(15);
+  scr::Print(scr::Cp437("Probe: é è ° ²"));
+}
+
+void RunProbe() {
+  scr::SetMode();
+  DrawPicture();
+  for (;;) {
+    const std::string k = scr::WaitKey();
+    if (k == "c") scr::StartProgram("Second.exe");
+    if (k == "f") scr::StartProgram("Ferrolin.exe");
+    if (k == "b") scr::Beep();
+    if (k == "w") scr::Wait(3);
+    if (k == "q") scr::EndProgram();
+    if (k == "p") scr::SetPixel(639, 479, 13);
+  }
+}
+
+void RunSecond() {
+  scr::SetMode();
+  scr::Locate(1, 1);
+  scr::SetTextColour(10);
+  scr::Print("Second");
+  for (;;) {
+    if (scr::WaitKey() == "q") scr::EndProgram();
+  }
+}
+
+const scr::ProgramEntry kPrograms[] = {{"Probe", &RunProbe}, {"Second", &RunSecond}};
+
+}  // namespace
+
+int main(int argc, char** argv) { return scr::RunPackage(argc, argv, kPrograms); }
