@@ -77,6 +77,12 @@ void RunScript() {
     switch (c.kind) {
       case ScriptCommand::kKey:
         PressKey(c.text);
+        // A trapped key acts before the next scripted key is pressed, as it would
+        // for a typist: presses of an armed key do not merge.
+        if (l.trap_due) {
+          UpdatePumpDue();
+          return;
+        }
         break;
       case ScriptCommand::kIdle:
         l.hold = Layer::kIdle;

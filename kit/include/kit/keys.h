@@ -1,0 +1,41 @@
+// The function keys that every program shares (help, navigation, drawing speed),
+// the busy delay of the animations, and the hand-over to another program.
+#pragma once
+
+#include <string>
+
+#include "kit/help.h"
+
+namespace kit {
+
+// Ends the running program and starts the named program file ("Talmec.exe").
+// Throws scr::StartFailure when there is no such file.
+[[noreturn]] void ChainRun(const std::string& file);
+
+// F1: shows the help window of the current screen. The program keeps this
+// binding alive as long as the key is attached.
+struct HelpKey {
+  const HelpLines* lines;
+  HelpForm form;
+  const HelpWindowPoint* point = nullptr;  // null: centred as at (320, 240)
+};
+void AttachHelpKey(HelpKey& help);
+
+// F8 starts the review of the approaches ("Talmec.exe"), F9 the synoptic panel
+// ("Quisar.exe"), F10 ends the program at once. Attached, not armed.
+void AttachNavigationKeys();
+
+// The count of the busy delay after each drawn step: a power of two, 1..16384.
+struct DelayCount {
+  int value = 16384;
+};
+// F11 halves the count (not below 1), F12 doubles it (not above 16384).
+void AttachSpeedKeys(DelayCount& delay);
+void HalveDelay(DelayCount& delay);
+void DoubleDelay(DelayCount& delay);
+
+// The busy delay: `work` replaced by sin(work) / 2, `count` times. The count is
+// read once, so the speed keys act from the next step.
+void BusyDelay(int count, double& work);
+
+}  // namespace kit
