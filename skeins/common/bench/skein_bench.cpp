@@ -1,0 +1,41 @@
+// Benchmarks of the symmetric skein step and of a whole virtual drawing.
+#include <benchmark/benchmark.h>
+
+#include "screen/testing.h"
+#include "skeins/integration.h"
+
+namespace {
+
+// One step of a run (copy, distances, step) with n bodies, launched on the
+// 4-body skein's parameters; the run is launched again whenever it closes.
+void BM_SymmetricSkeinStep(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  skeins::SkeinState s;
+  int stop = 0;
+  skeins::LaunchSkein(n, 0.340069, 0.860392, s, stop);
+  for (auto _ : state) {
+    skeins::AdvanceSkein(n, s, stop);
+    if (stop) skeins::LaunchSkein(n, 0.340069, 0.860392, s, stop);
+    benchmark::DoNotOptimize(s.Positions[n][1]);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SymmetricSkeinStep)->Arg(4)->Arg(8)->Arg(16);
+
+// The whole evaluation of the launching-parameter search: integrate the 4-body
+// skein to its third crossing (about 1300 steps).
+void BM_VirtualDrawingToCrossing(benchmark::State& state) {
+  scr::testing::StartHeadless();
+  skeins::SkeinState s;
+  double angle = 0, radius = 0;
+  for (auto _ : state) {
+    skeins::VirtualDrawingToCrossing(4, 3, 0.340069, 0.860392, s, angle, radius);
+    benchmark::DoNotOptimize(angle);
+  }
+  state.counters["angle"] = angle;
+}
+BENCHMARK(BM_VirtualDrawingToCrossing)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

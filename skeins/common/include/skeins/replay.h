@@ -1,0 +1,48 @@
+// Recorded orbits and their replay in the perspective after two rotations, so the
+// rotation viewer can turn them in space without integrating again.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "skeins/three_view.h"
+
+namespace skeins {
+
+// The recording: per orbit (1..orbits) and record (0..last) the coordinates of a
+// body times 10000, rounded half to even into 16-bit integers (so within -3.2768
+// and 3.2767). Slots not written stay 0.
+class StoredPath {
+ public:
+  StoredPath() = default;
+  // Makes room for orbits 1..orbits and records 0..last, all zero.
+  StoredPath(int orbits, int last);
+  // Throws std::out_of_range for an orbit or record outside the dimensions and
+  // std::range_error for a coordinate that does not fit in 16 bits.
+  void Record(int orbit, int t, const BodyPosition& body);
+  void Record(int orbit, int t, double x, double y, double z);
+
+  int orbits() const { return orbits_; }
+  int last() const { return last_; }
+  std::int16_t X(int orbit, int t) const { return x_[Index(orbit, t)]; }
+  std::int16_t Y(int orbit, int t) const { return y_[Index(orbit, t)]; }
+  std::int16_t Z(int orbit, int t) const { return z_[Index(orbit, t)]; }
+
+ private:
+  std::size_t Index(int orbit, int t) const {
+    return static_cast<std::size_t>(t) * orbits_ + (orbit - 1);
+  }
+  int orbits_ = 0;
+  int last_ = -1;
+  std::vector<std::int16_t> x_, y_, z_;
+};
+
+// Draws records first..last of orbits 1..orbits (outer loop over the records) in
+// the perspective: each point turned by rot_oy degrees about OY, then by rot_oz
+// about OZ, depth 190 x'', screen (190 y'' + 440, 190 z' + 240). A point in front
+// (depth > 0) gets a circle of radius 1, one behind is set only on even rows.
+// Draws on top of what is there, within the current viewport.
+void DrawRotatedOrbits(int orbits, int first, int last, double rot_oy, double rot_oz, const StoredPath& path,
+                       const BodyColours& colours = CatalogueColours());
+
+}  // namespace skeins

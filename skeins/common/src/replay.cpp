@@ -1,0 +1,71 @@
+#include "skeins/replay.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "kit/geometry.h"
+#include "screen/screen.h"
+
+namespace skeins {
+
+namespace {
+
+constexpr double kRecordScale = double(10000.0f);
+
+std::int16_t ToRecord(double coordinate) {
+  const double v = std::nearbyint(coordinate * kRecordScale);
+  if (!(v >= -32768 && v <= 32767)) throw std::range_error("orbit coordinate " + std::to_string(coordinate) + " too large to record");
+  return static_cast<std::int16_t>(v);
+}
+
+}  // namespace
+
+StoredPath::StoredPath(int orbits, int last) : orbits_(orbits), last_(last) {
+  if (orbits < 0 || last < -1) throw std::out_of_range("stored path dimensions");
+  const std::size_t size = static_cast<std::size_t>(orbits) * (last + 1);
+  x_.assign(size, 0);
+  y_.assign(size, 0);
+  z_.assign(size, 0);
+}
+
+void StoredPath::Record(int orbit, int t, double x, double y, double z) {
+  if (orbit < 1 || orbit > orbits_ || t < 0 || t > last_) throw std::out_of_range("stored path record out of range");
+  const std::size_t i = Index(orbit, t);
+  x_[i] = ToRecord(x);
+  y_[i] = ToRecord(y);
+  z_[i] = ToRecord(z);
+}
+
+void StoredPath::Record(int orbit, int t, const BodyPosition& body) { Record(orbit, t, body[1], body[2], body[3]); }
+
+void DrawRotatedOrbits(int orbits, int first, int last, double rot_oy, double rot_oz, const StoredPath& path,
+                       const BodyColours& colours) {
+  if (orbits > path.orbits() || first < 0 || last > path.last()) throw std::out_of_range("replay outside the recording");
+  const double turn_oy = rot_oy * kit::kPi / 180, turn_oz = rot_oz * kit::kPi / 180;
+  for (int t = first; t <= last; ++t)
+    for (int i = 1; i <= orbits; ++i) {
+      const double x = path.X(i, t) / kRecordScale, y = path.Y(i, t) / kRecordScale, z = path.Z(i, t) / kRecordScale;
+      const double rho = std::sqrt(x * x + z * z);
+      double a;
+      kit::PolarAngle(z, x, a);
+      const double b = a - turn_oy;
+      const double x1 = rho * std::cos(b), z1 = rho * std::sin(b);
+      const double rho2 = std::sqrt(x1 * x1 + y * y);
+      double a2;
+      kit::PolarAngle(y, x1, a2);
+      const double b2 = a2 - turn_oz;
+      const double x2 = rho2 * std::cos(b2), y2 = rho2 * std::sin(b2);
+      const long depth = std::lrint(190 * x2);
+      const long sy = std::lrint(190 * z1 + 240), sx = std::lrint(190 * y2 + 440);
+      const int c = colours.Of(i);
+      if (depth > 0) {
+        scr::SetPixel(sx, sy, c);
+        scr::Circle(sx, sy, 1, c);
+      } else if (sy % 2 == 0) {
+        scr::SetPixel(sx, sy, c);
+      }
+    }
+}
+
+}  // namespace skeins
