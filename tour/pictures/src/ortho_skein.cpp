@@ -1,0 +1,70 @@
+#include "pictures/ortho_skein.h"
+
+#include <cmath>
+
+#include "kit/geometry.h"
+#include "screen/screen.h"
+#include "skeins/integration.h"
+
+namespace pictures {
+
+int DrawOrthoSkein(int x0, int y0, int s, const OrthoSkeinForm& form) {
+  const int n = form.bodies;
+  skeins::CheckBodyCount(n);
+  skeins::BodyColours colours = skeins::CatalogueColours();
+  if (form.host_colours) {
+    for (int i = 0; i < 7; ++i) form.host_colours->entry[i] = colours.entry[i];
+    colours = *form.host_colours;
+  }
+  constexpr int kTilt = -20;
+  const double angle_step = form.literal_two_pi_step ? kit::kTwoPi / n : 2.0 / n * kit::kPi;
+  const double dt = double(0.05f) / n;
+
+  skeins::SkeinState st;
+  for (int i = 1; i <= n; ++i) {
+    st.Positions[i][1] = std::cos((i - 1) * angle_step);
+    st.Positions[i][2] = std::sin((i - 1) * angle_step);
+    st.Positions[i][3] = 0;
+  }
+  skeins::ComputeDistancesFromPilot(n, st.Positions, st.PilotDistances);
+  skeins::SetPilotLaunchSpeed(n, form.vt, form.va, st.Positions, st.PilotDistances, st.PilotVelocity);
+
+  auto scaled = [&](double value) {
+    switch (form.scale) {
+      case OrthoSkeinForm::Scale::kMontage:
+        return 190 * value / double(2.2f);
+      case OrthoSkeinForm::Scale::kTitle:
+        return 190 * value / 2;
+      case OrthoSkeinForm::Scale::kArgument:
+        break;
+    }
+    return s * value;
+  };
+
+  int stop = 0, steps = 0;
+  while (stop == 0) {
+    st.StepStartPositions = st.Positions;
+    st.StepStartVelocity = st.PilotVelocity;
+    skeins::ComputeDistancesFromPilot(n, st.StepStartPositions, st.PilotDistances);
+    skeins::PilotEulerStep(n, dt, st);
+    skeins::OrthoSymmetry(n, angle_step, st.Positions);
+    if (skeins::SkeinClosureTest(st.StepStartPositions, st.Positions, st.PilotVelocity)) stop = 1;
+    ++steps;
+    for (int i = 1; i <= n; ++i) {
+      const skeins::BodyPosition& p = st.Positions[i];
+      double depth, height;
+      skeins::ThreeViewLayout::Tilt(p[1], p[3], kTilt, depth, height);
+      const long sx = std::lrint(x0 + scaled(p[2])), sy = std::lrint(y0 + scaled(height));
+      const int c = colours.Of(i);
+      if (depth > 0) {
+        scr::SetPixel(sx, sy, c);
+        if (form.body_circles) scr::Circle(sx, sy, 1, c);
+      } else if (sy % 2 == 0) {
+        scr::SetPixel(sx, sy, c);
+      }
+    }
+  }
+  return steps;
+}
+
+}  // namespace pictures
