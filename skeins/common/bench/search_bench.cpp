@@ -1,0 +1,73 @@
+// The launching-parameter search for every valid cell of the catalogue: one
+// benchmark per cell and one for all of them.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "screen/testing.h"
+#include "skeins/catalogue.h"
+#include "skeins/launch_search.h"
+
+namespace {
+
+struct Cell {
+  int n;
+  skeins::PolarIncrement inc;
+  int crossings;
+};
+
+std::vector<Cell> ValidCells() {
+  std::vector<Cell> cells;
+  for (int n = skeins::kCatalogueFirstBodies; n <= skeins::kCatalogueLastBodies; n += 2)
+    for (int e = 1; e <= skeins::kCatalogueColumns; ++e)
+      if (skeins::CatalogueCellStatus(n, e) == skeins::CellStatus::kValid) {
+        const skeins::PolarIncrement inc = skeins::CatalogueIncrement(e);
+        cells.push_back({n, inc, skeins::FindSkeinGeometry(n, inc).crossings});
+      }
+  return cells;
+}
+
+// Counts how the crossings of a search ended.
+struct Outcomes : skeins::LaunchSearchDisplay {
+  int limits = 0, abandoned = 0;
+  void CrossingDone(int, int, skeins::CrossingEnd how) override {
+    limits += how == skeins::CrossingEnd::kIterationLimit;
+    abandoned += how == skeins::CrossingEnd::kAbandoned;
+  }
+};
+
+void Search(benchmark::State& st, std::vector<Cell> cells) {
+  scr::testing::StartHeadless();  // the virtual drawings call the key pump
+  skeins::SkeinState state;
+  skeins::LaunchingParameters p;
+  Outcomes outcomes;
+  for (auto _ : st) {
+    outcomes = Outcomes{};
+    for (const Cell& c : cells) {
+      skeins::FindLaunchingParameters(c.n, c.inc, c.crossings, p, state, outcomes);
+      benchmark::DoNotOptimize(p);
+    }
+  }
+  st.counters["iteration_limits"] = outcomes.limits;
+  st.counters["abandoned"] = outcomes.abandoned;
+  if (cells.size() == 1) {
+    st.counters["VT"] = p.VT;
+    st.counters["VA"] = p.VA;
+  }
+}
+
+const bool registered = [] {
+  const std::vector<Cell> cells = ValidCells();
+  for (const Cell& c : cells) {
+    const std::string name = "Search/N" + std::to_string(c.n) + "/" + std::to_string(c.inc.nd) + ":" +
+                             std::to_string(c.inc.dd) + "/NC" + std::to_string(c.crossings);
+    benchmark::RegisterBenchmark(name.c_str(), Search, std::vector<Cell>{c})->Unit(benchmark::kMillisecond)->Iterations(1);
+  }
+  benchmark::RegisterBenchmark("SearchAllValidCells", Search, cells)->Unit(benchmark::kMillisecond)->Iterations(1);
+  return true;
+}();
+
+}  // namespace
+
+BENCHMARK_MAIN();
