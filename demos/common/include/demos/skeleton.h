@@ -1,0 +1,105 @@
+// The pieces that the demonstration programs' main flows are built from: the
+// framed title page, the framed-choice menu, body marks for trails, heads and start
+// markers, the figure that F3 shows, and the labels that F6 and F7 jump to.
+//
+// Each program keeps its own main flow and calls these in the order its flow
+// needs; the per-program differences are the arguments.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "screen/screen.h"
+
+namespace demos {
+
+// ---------------------------------------------------------------------------
+// Pages
+
+// A line of enlarged text (kit::DrawBigText, no fill); the text is UTF-8.
+struct PageText {
+  std::string_view text;
+  int xs, ys;  // enlargement
+  int x, y;    // top-left pixel
+  int colour;
+};
+void DrawPageTexts(std::span<const PageText> texts);
+void DrawPageTexts(std::initializer_list<PageText> texts);
+
+// Sets the 640 x 480 mode and draws the title page's four nested yellow frames,
+// two pixels apart, at the edge of the screen.
+void DrawTitleFrames();
+// The F1 label of a title page printed at row 28, column 4 in colour 10 (the
+// programs whose label is enlarged text draw it as a PageText instead).
+void PrintF1Label(std::string_view text);
+
+// ---------------------------------------------------------------------------
+// Framed-choice menu: one frame across the screen per choice, the selected one
+// yellow, the others grey, from top(k) = step k + top to bottom(k) = step k +
+// bottom, with `insets` nested boxes.
+struct ChoiceFrames {
+  int choices;
+  int step, top, bottom;
+  int insets;
+};
+inline constexpr ChoiceFrames kSeptilFrames{3, 140, -70, 30, 4};
+inline constexpr ChoiceFrames kKolmarFrames{5, 90, -48, 22, 3};
+inline constexpr ChoiceFrames kTrivelFrames{3, 100, 51, 142, 4};
+
+// Draws the frames of every choice, choice `selection` (1..n) in yellow.
+void DrawChoiceFrames(const ChoiceFrames& frames, int selection);
+
+// Runs the menu: selection = 1, drops the keys pressed before, clears the
+// screen, draws the page once
+// (draw_page), then redraws the frames after every key until Enter. Cursor Down
+// and Up move the selection, clamped to 1..n; any other key is passed to
+// other_key, if given, and changes nothing else. Returns with the screen cleared;
+// `selection` holds the choice.
+void RunFramedChoiceMenu(const ChoiceFrames& frames, int& selection, const std::function<void()>& draw_page,
+                         const std::function<void(const std::string& key)>& other_key = {});
+
+// ---------------------------------------------------------------------------
+// Body marks: a point and the circles of radius 1 to `circles` around it, the
+// whole mark in one colour. A body's trail is the succession of the marks of its
+// step-start positions in its colour; a white head is the mark of its new
+// position in kHeadColour; a start marker is the mark of its start position.
+inline constexpr int kHeadColour = 15;
+void DrawBodyMark(double x, double y, int colour, int circles);
+
+// ---------------------------------------------------------------------------
+// Figure of the current configuration (F3): segments between bodies.
+struct Point {
+  double x, y;
+};
+struct Segment {
+  int from, to;  // body numbers from 1: points[from - 1] to points[to - 1]
+};
+void DrawSegments(std::span<const Segment> segments, std::span<const Point> points, int colour);
+// Draws the segments in `colour`, waits without a time limit until a key is
+// pressed (the key stays pending), then draws them again in colour 0. The caller
+// repairs what the erasing crossed.
+void ShowFigureUntilKey(std::span<const Segment> segments, std::span<const Point> points, int colour);
+
+// ---------------------------------------------------------------------------
+// Keys and labels of the main flow.
+
+// Labels of the main flow: catch scr::JumpTo<MenuEntry> around the menu (F7)
+// and scr::JumpTo<RunEntry> around a run's start (F6).
+struct MenuEntry {};
+struct RunEntry {};
+
+// Attaches to `fkey` a handler that jumps to `Label`. The key stays held from the
+// jump until the program arms it again.
+template <class Label>
+void AttachJumpKey(int fkey) {
+  scr::AttachHandler(fkey, [](void*) { throw scr::JumpTo<Label>{}; });
+}
+
+// Arms the keys in order. A press remembered while a key was held runs its
+// handler at once, before the next key is armed.
+void ArmKeys(std::initializer_list<int> fkeys);
+
+}  // namespace demos
