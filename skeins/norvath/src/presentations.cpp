@@ -1,0 +1,109 @@
+// The three presentations of the chosen skein, started on the drawing screen that
+// the menu prepared: all bodies at once, one body after the other, and the
+// recorded orbits turned in space.
+#include <stdexcept>
+
+#include "kit/bigtext.h"
+#include "norvath/program.h"
+#include "screen/screen.h"
+
+namespace norvath {
+
+void Program::CountCrossing() {
+  // A strict change of sign of the pilot's height: leaving the plane at the start
+  // is no crossing.
+  if (state.Positions[1][3] * state.StepStartPositions[1][3] < 0) {
+    if (crossing_counter == 32767) throw std::overflow_error("Overflow");
+    crossing_counter = crossing_counter + 1;
+    crossing_label.Draw(crossing_counter);
+  }
+}
+
+void Program::Delay() {
+  double work = 1;
+  kit::BusyDelay(delay.value, work);
+}
+
+void Program::SimultaneousDrawing() {
+  scr::Arm(1);
+  SetGeneralHelp(help_lines);
+  kit::DrawBigText("F1: Help", 1, 1, 0, 471, 10, 0);
+  skeins::DrawBodiesThreeViews(N, state.Positions, inclination, colours);
+  kit::WaitSpaceBar();
+  skeins::ShowCurrentConfiguration(N, state.Positions, inclination, colours);
+  kit::WaitSpaceBar();
+  skeins::DrawBodiesThreeViews(N, state.Positions, inclination, colours);
+  SetDrawingHelp(help_lines);
+  do {
+    SkeinStep();
+    CountCrossing();
+    skeins::DrawTrailThreeViews(N, state.Positions, inclination, colours);
+    Delay();
+  } while (!closed);
+  kit::WaitSpaceBar();
+}
+
+void Program::SuccessiveDrawings() {
+  scr::Arm(1);
+  // Every body in turn, also where bodies share an orbit; the trails add up.
+  for (int body = 1; body <= N; ++body) {
+    closed = 0;
+    crossing_counter = 0;
+    delay.value = 16384;
+    LaunchSetUp();
+    skeins::DrawBodiesThreeViews(N, state.Positions, inclination, colours);
+    SetDrawingHelp(help_lines);
+    do {
+      SkeinStep();
+      CountCrossing();
+      skeins::DrawBodyTrailThreeViews(body, state.Positions, inclination, colours);
+      Delay();
+    } while (!closed);
+    // The key that ends the wait stays pending: the menu reads it.
+    scr::Wait(-1);
+  }
+}
+
+void Program::RotationInSpace() {
+  scr::Arm(1);
+  SetRotationHelp(help_lines);
+
+  // The record of bodies 1..orbits, records 0..ClosureStepCount, replacing any
+  // earlier one, taken from the memory budget.
+  orbit_record = skeins::StoredPath();
+  budget.Give(record_bytes);
+  record_bytes = 0;
+  const long bytes = 3L * 2 * geometry.orbits * (static_cast<long>(closure_step_count) + 1);
+  budget.Take(bytes);
+  record_bytes = bytes;
+  orbit_record = skeins::StoredPath(geometry.orbits, closure_step_count);
+  closed = 0;
+  int t = 0;
+  LaunchSetUp();
+
+  // The recording repeats the memorisation run at full speed: two views, no
+  // perspective, no delay. Writing past the last record is a trapped error.
+  do {
+    SkeinStep();
+    skeins::DrawTrailTwoViews(geometry.orbits, state.Positions, colours);
+    for (int o = 1; o <= geometry.orbits; ++o) orbit_record.Record(o, t, state.Positions[o]);
+    t = t + 1;
+  } while (!closed);
+
+  // The viewer: the right part of the screen redrawn after every key; the two
+  // left views and the texts left of x = 234 stay.
+  scr::SetViewport(234, 0, 639, 470);
+  inclination = 0;
+  rotation_oz = 0;
+  for (;;) {
+    scr::Clear();
+    scr::SetTextColour(7);
+    if (inclination != 0) skeins::PrintDoubleSize(RotationLabel("OY", inclination), 1, 60, 7);
+    if (rotation_oz != 0) skeins::PrintDoubleSize(RotationLabel("OZ", rotation_oz), 3, 60, 7);
+    skeins::DrawRotatedOrbits(geometry.orbits, 0, closure_step_count - 1, inclination, rotation_oz, orbit_record,
+                              colours);
+    TurnViewer(scr::WaitKey(), inclination, rotation_oz);
+  }
+}
+
+}  // namespace norvath

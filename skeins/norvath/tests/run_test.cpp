@@ -1,0 +1,441 @@
+// Scripted headless runs of Norvath through the runner, in a folder of its own with
+// the program files beside it; the snapshots are compared with texts and pictures
+// drawn in-process by the same screen layer.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kit/bigtext.h"
+#include "kit/help.h"
+#include "norvath/pages.h"
+#include "screen/screen.h"
+#include "screen/testing.h"
+#include "skeins/three_view.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Shot {
+  std::vector<std::uint8_t> px;
+  int At(int x, int y) const { return px.at(static_cast<std::size_t>(y) * scr::kWidth + x); }
+  int Count(int x1, int y1, int x2, int y2, int colour) const {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) n += At(x, y) == colour;
+    return n;
+  }
+};
+
+Shot ReadPng(const fs::path& path) {
+  Shot s;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return s;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(f);
+    return {};
+  }
+  png_init_io(png, f);
+  png_read_info(png, info);
+  const auto w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+  s.px.resize(w * h);
+  for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, s.px.data() + y * w, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(f);
+  return s;
+}
+
+// What the layer draws on a blank screen in a grid of `rows` rows.
+Shot Render(int rows, const std::function<void()>& draw) {
+  scr::testing::StartHeadless();
+  scr::SetMode();
+  scr::SetTextRows(rows);
+  draw();
+  Shot s;
+  s.px.assign(scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight);
+  return s;
+}
+
+bool SameRect(const Shot& a, const Shot& b, int x1, int y1, int x2, int y2) {
+  if (a.px.empty() || b.px.empty()) return false;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x)
+      if (a.At(x, y) != b.At(x, y)) return false;
+  return true;
+}
+
+// The cells of a text (UTF-8) printed at a row and column of the grid.
+bool TextAt(const Shot& shot, int rows, int row, int column, const std::string& text, int colour) {
+  const std::string t = scr::Cp437(text);
+  const Shot r = Render(rows, [&] {
+    scr::SetTextColour(colour);
+    scr::Locate(row, column);
+    scr::Print(t, false);
+  });
+  const int h = 480 / rows;
+  return SameRect(shot, r, (column - 1) * 8, (row - 1) * h, (column - 1 + static_cast<int>(t.size())) * 8 - 1,
+                  row * h - 1);
+}
+
+// The box of an enlarged text.
+bool BigTextAt(const Shot& shot, int rows, const std::string& text, int xs, int ys, int x, int y, int colour) {
+  const std::string t = scr::Cp437(text);
+  const Shot r = Render(rows, [&] { kit::DrawBigText(t, xs, ys, x, y, colour, 0); });
+  return SameRect(shot, r, x, y, std::min(639, x + xs * 8 * static_cast<int>(t.size()) - 1),
+                  std::min(479, y + ys * (480 / rows) - 1));
+}
+
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// The title page and the six pages of principles, to the catalogue.
+const std::string kToCatalogue = Repeat("idle\nkey Space\n", 7);
+// The catalogue's first cell (4 bodies, 1/1), its search and memorisation, to the
+// presentation menu.
+const std::string kToMenu = kToCatalogue + "idle\nkey Enter\nidle\nkey Space\n";
+
+struct Result {
+  int status;
+  std::string log;
+};
+
+class Norvath : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("norvath-run-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy_file(ORBITS_PATH, dir / "orbits");
+    fs::create_symlink("orbits", dir / "Norvath");
+    // The programs Norvath starts: stand-ins that record their start.
+    for (const char* name : {"Talmec", "Quisar"}) {
+      std::ofstream(dir / name) << "#!/bin/sh\necho " << name << " > started.txt\n";
+      fs::permissions(dir / name, fs::perms::owner_all);
+    }
+  }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(dir);
+  }
+
+  Result Start(const std::string& script) {
+    std::ofstream(dir / "script.txt") << script;
+    const std::string cmd = "cd '" + dir.string() +
+                            "' && env ORBITS_HEADLESS=1 ORBITS_SCRIPT=script.txt ORBITS_OUT=. ./Norvath "
+                            "2>stderr.txt";
+    const int raw = std::system(cmd.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read("events.log")};
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(dir / name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  Shot Snap(const std::string& name) const { return ReadPng(dir / name); }
+
+  fs::path dir;
+};
+
+bool IsCatalogue(const Shot& s) { return BigTextAt(s, 60, "CATALOGUE OF ORTHO SKEINS", 2, 2, 114, 0, 14); }
+bool IsMenu(const Shot& s, int n) {
+  return BigTextAt(s, 30, "METHODS OF PRESENTATION", 2, 1, 116, 236, 14) &&
+         TextAt(s, 30, 18, 15, "Simultaneous drawing for the " + std::to_string(n) + " bodies", 7);
+}
+bool IsDrawingScreen(const Shot& s, int n) {
+  return TextAt(s, 60, 1, 1, "Configuration with " + std::to_string(n) + " bodies", 7);
+}
+// The four frames of the title page.
+bool IsTitlePage(const Shot& s) {
+  for (int i : {0, 2, 4, 6})
+    if (s.At(i, i) != 14 || s.At(i, 240) != 14 || s.At(320, i) != 14 || s.At(639 - i, 479 - i) != 14) return false;
+  return true;
+}
+
+TEST_F(Norvath, FromTheTitleThroughTheSearchToTheSimultaneousDrawingAndBack) {
+  const Result r = Start(kToCatalogue +
+                         "idle\nkey Enter\nidle\nsnap memo.png\nkey Space\n"
+                         "idle\nsnap menu.png\nkey F1\nidle\nsnap help.png\nkey Space\nkey Enter\n"
+                         "idle\nsnap bodies.png\nkey Space\n"
+                         "idle\nsnap figure.png\nkey Space\n"
+                         "idle\nsnap erased.png\nkey Space\n"
+                         "idle\nsnap drawn.png\nkey Space\n"
+                         "idle\nsnap menu2.png\nkey F10\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.log.substr(r.log.size() - 4), "end\n");
+
+  // 1736 steps of 6 bytes for its one orbit: 10.4 KB, within the 601 KB free.
+  const Shot memo = Snap("memo.png");
+  EXPECT_TRUE(TextAt(memo, 30, 27, 1,
+                     "Memorisation of this skein under parametric form ( 10 Ko) is done inside       ", 12));
+  EXPECT_TRUE(TextAt(memo, 30, 28, 1,
+                     "remining conventional memory (601 Ko).                                         ", 12));
+
+  const Shot menu = Snap("menu.png");
+  EXPECT_TRUE(IsMenu(menu, 4));
+  EXPECT_TRUE(TextAt(menu, 30, 20, 15, "Drawing of the common orbit", 7));
+  EXPECT_TRUE(TextAt(menu, 30, 22, 15, "Presentation with rotation in space", 7));
+  EXPECT_TRUE(TextAt(menu, 30, 27, 1, "     on the left: front view (above) and view from above (below),", 7));
+  EXPECT_TRUE(BigTextAt(menu, 30, "F1: Help", 1, 1, 0, 463, 10));
+  EXPECT_EQ(menu.At(80, 268), 14);  // the frame of the choice
+  EXPECT_EQ(menu.At(520, 292), 14);
+  EXPECT_EQ(menu.At(80, 300), 7);
+  EXPECT_EQ(menu.At(80, 332), 7);
+
+  // The menu's help: nine lines, 15 columns right of the centre.
+  const Shot help = Snap("help.png");
+  kit::HelpLines lines(norvath::kHelpEntries);
+  norvath::SetPresentationMenuHelp(lines);
+  const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 30, kit::kNorvathHelp);
+  EXPECT_EQ(box.lines, 9);
+  EXPECT_EQ(help.At(box.x1, box.y1), 14);
+  EXPECT_EQ(help.At(box.x2, box.y2), 14);
+  EXPECT_EQ(help.At(box.x1 - 1, box.y1 + 20), menu.At(box.x1 - 1, box.y1 + 20));
+  EXPECT_GT(help.Count(box.x1 + 2, box.y1 + 2 + 8 * 16, box.x2 - 2, box.y1 + 2 + 9 * 16, 14), 40);
+
+  const Shot bodies = Snap("bodies.png");
+  EXPECT_TRUE(IsDrawingScreen(bodies, 4));
+  EXPECT_TRUE(TextAt(bodies, 60, 2, 1, "Polar increment =  1 / 1 ", 7));
+  EXPECT_TRUE(TextAt(bodies, 60, 1, 40, "Frontwards inclination of OZ: 20", 7));
+  EXPECT_TRUE(BigTextAt(bodies, 60, "F1: Help", 1, 1, 0, 471, 10));
+  EXPECT_EQ(bodies.At(440, 305), 10);  // body 1 at (1, 0, 0) in the perspective tilted by 20 degrees
+
+  // The F3 figure joins the bodies of each polygon, then is erased exactly, with
+  // what lay under its lines.
+  const Shot figure = Snap("figure.png");
+  EXPECT_EQ(figure.At(120, 300), 10);  // bodies 1 and 3 seen from above
+  const Shot erased = Snap("erased.png");
+  int figure_pixels = 0, left = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x)
+      if (figure.At(x, y) != bodies.At(x, y)) {
+        ++figure_pixels;
+        left += erased.At(x, y) != 0;
+      }
+  EXPECT_GT(figure_pixels, 1000);
+  EXPECT_EQ(left, 0);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x)
+      if (erased.At(x, y) != bodies.At(x, y)) ASSERT_EQ(erased.At(x, y), 0) << x << ", " << y;
+
+  const Shot drawn = Snap("drawn.png");
+  EXPECT_TRUE(BigTextAt(drawn, 60, "Number of equatorial crossings 4", 1, 1, 270, 472, 7));
+  EXPECT_GT(drawn.Count(0, 240, 233, 479, 10), 100);  // trails seen from above
+  EXPECT_TRUE(IsMenu(Snap("menu2.png"), 4));
+}
+
+TEST_F(Norvath, SuccessiveDrawingsWaitAfterEachBodyAndLeaveTheKeysToTheMenu) {
+  // 4 bodies 2/1: each body on an orbit of its own with 2 crossings. The keys that
+  // end the waits move the menu's choice to the rotation.
+  const Result r = Start(kToCatalogue +
+                         "idle\nkey Right\nidle\nkey Enter\nidle\nkey Space\n"
+                         "idle\nsnap menu.png\nkey Down Enter\n"
+                         "idle\nsnap s1.png\nkey Down\n"
+                         "idle\nsnap s2.png\nkey Down\n"
+                         "idle\nsnap s3.png\nkey x\n"
+                         "idle\nsnap s4.png\nkey Enter\n"
+                         "idle\nsnap viewer.png\nkey F10\n");
+  EXPECT_EQ(r.status, 0);
+  const Shot menu = Snap("menu.png");
+  EXPECT_TRUE(TextAt(menu, 30, 20, 15, "Successive drawings for the 4 orbits", 7));
+
+  // Body b is drawn in entry b MOD 7 of the colours; the trails add up (counted in
+  // the perspective, where no orbit covers another).
+  const int colour[] = {0, 10, 13, 14, 15};
+  int first_trail = 0;
+  for (int b = 1; b <= 4; ++b) {
+    SCOPED_TRACE(b);
+    const Shot s = Snap("s" + std::to_string(b) + ".png");
+    EXPECT_TRUE(IsDrawingScreen(s, 4));
+    EXPECT_TRUE(BigTextAt(s, 60, "Number of equatorial crossings 2", 1, 1, 270, 472, 7));
+    for (int c = 1; c <= 4; ++c) {
+      const int trail = s.Count(234, 16, 639, 465, colour[c]);
+      if (c <= b)
+        EXPECT_GT(trail, 100) << c;
+      else
+        EXPECT_LT(trail, 30) << c;  // only the body markers
+      if (b == 1 && c == 1) first_trail = trail;
+      if (b == 4 && c == 1) EXPECT_GT(trail, first_trail / 2);
+    }
+  }
+  // Down, Down, x, Enter: the third item, the viewer, with both angles at 0.
+  const Shot viewer = Snap("viewer.png");
+  EXPECT_TRUE(IsDrawingScreen(viewer, 4));
+  EXPECT_EQ(viewer.Count(312, 0, 639, 31, 0), 328 * 32);  // inclination text and labels gone
+  EXPECT_GT(viewer.Count(234, 32, 639, 470, 10), 100);
+}
+
+TEST_F(Norvath, TheViewerTurnsTheRecordingAndLabelsItsAngles) {
+  const Result r = Start(kToMenu +
+                         "idle\nkey Down Down Enter\n"
+                         "idle\nsnap v0.png\nkey Up\n"
+                         "idle\nsnap v1.png\nkey Down Down\n"
+                         "idle\nsnap v2.png\nkey Left\n"
+                         "idle\nsnap v3.png\nkey F3\n"
+                         "idle\nsnap f3.png\nkey x\n"
+                         "idle\nsnap v4.png\nkey F6\n"
+                         "idle\nsnap menu.png\nkey F10\n");
+  EXPECT_EQ(r.status, 0);
+  const Shot v[] = {Snap("v0.png"), Snap("v1.png"), Snap("v2.png"), Snap("v3.png")};
+  const Shot oy5 = Render(60, [] { skeins::PrintDoubleSize(scr::Cp437("Rot OY=5°"), 1, 60, 7); });
+  const Shot oz5 = Render(60, [] { skeins::PrintDoubleSize(scr::Cp437("Rot OZ=5°"), 3, 60, 7); });
+
+  EXPECT_EQ(v[0].Count(472, 0, 639, 31, 0), 168 * 32);  // no label at 0 degrees
+  EXPECT_TRUE(SameRect(v[1], oy5, 472, 0, 639, 15));    // one Up: 5 degrees
+  EXPECT_EQ(v[1].Count(472, 16, 639, 31, 0), 168 * 16);
+  EXPECT_TRUE(SameRect(v[2], oy5, 472, 0, 639, 15));  // two Downs: -5 shows as 5
+  EXPECT_FALSE(SameRect(v[2], v[1], 234, 32, 639, 470));
+  EXPECT_TRUE(SameRect(v[3], oy5, 472, 0, 639, 15));
+  EXPECT_TRUE(SameRect(v[3], oz5, 472, 16, 639, 31));
+  for (int i = 1; i < 4; ++i) EXPECT_TRUE(SameRect(v[i], v[0], 0, 0, 233, 479)) << i;  // the left views stay
+
+  // F3: the configuration in the viewport only, then erased; the key that ended
+  // its wait redraws the view unchanged.
+  const Shot f3 = Snap("f3.png");
+  EXPECT_TRUE(SameRect(f3, v[3], 0, 0, 233, 479));
+  EXPECT_FALSE(SameRect(f3, v[3], 234, 0, 639, 470));
+  EXPECT_TRUE(SameRect(Snap("v4.png"), v[3], 0, 0, 639, 479));
+
+  // F6: the menu on the whole screen, nothing left of the views.
+  const Shot menu = Snap("menu.png");
+  EXPECT_TRUE(IsMenu(menu, 4));
+  EXPECT_EQ(menu.Count(0, 70, 639, 230, 0), 640 * 161);
+}
+
+TEST_F(Norvath, F7FromTheTitleOrAPrinciplePageGoesToTheCatalogue) {
+  const struct {
+    const char* where;
+    std::string keys;
+  } cases[] = {
+      {"title page", ""},
+      {"principle page 3", Repeat("idle\nkey Space\n", 3)},
+  };
+  for (const auto& c : cases) {
+    fs::remove(dir / "cat.png");
+    const Result r = Start(c.keys + "idle\nkey F7\nidle\nsnap cat.png\nkey F10\n");
+    EXPECT_EQ(r.status, 0) << c.where;
+    const Shot cat = Snap("cat.png");
+    EXPECT_TRUE(IsCatalogue(cat)) << c.where;
+    EXPECT_EQ(cat.At(29, 117), 15) << c.where;  // the cursor on 4 bodies, column 1
+  }
+}
+
+TEST_F(Norvath, F6IsHeldAfterItsJumpAndActsAgainRightAfterEnter) {
+  const Result r = Start(kToCatalogue +
+                         "idle\nkey F6\nidle\nsnap cat.png\n"  // not armed yet: nothing happens
+                         "key Enter\nidle\nkey Space\n"
+                         "idle\nkey Enter\nidle\nkey F6\n"    // from the drawing to the menu
+                         "idle\nsnap m1.png\nkey F6\nkey Enter\n"  // remembered while held
+                         "idle\nsnap m2.png\nkey Enter\n"
+                         "idle\nsnap drawing.png\nkey F10\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(IsCatalogue(Snap("cat.png")));
+  EXPECT_TRUE(IsMenu(Snap("m1.png"), 4));
+  EXPECT_TRUE(IsMenu(Snap("m2.png"), 4));  // the Enter armed F6, which jumped at once
+  const Shot drawing = Snap("drawing.png");
+  EXPECT_TRUE(IsDrawingScreen(drawing, 4));  // F6 held again, nothing pending
+  EXPECT_EQ(drawing.At(440, 305), 10);
+}
+
+TEST_F(Norvath, F7LeavesTheSearchAndF6TakesTheSkeinAsItStandsToTheMenu) {
+  // 4 bodies 7/3 (column 12): a long search, left in its third crossing.
+  const Result r = Start(kToCatalogue + Repeat("idle\nkey Right\n", 11) +
+                         "idle\nkey Enter\nticks 200000\nsnap search.png\nkey F7\n"
+                         "idle\nsnap cat.png\n"
+                         "key Enter\nidle\nkey Space\nidle\nkey Enter\n"  // a first drawing arms F6
+                         "idle\nkey F7\nidle\nkey Down\nidle\nkey F6\n"
+                         "idle\nsnap menu.png\nkey F10\n");
+  EXPECT_EQ(r.status, 0);
+  const Shot search = Snap("search.png");
+  EXPECT_TRUE(TextAt(search, 30, 6, 1, "Laounching parameters", 14));
+  EXPECT_TRUE(TextAt(search, 30, 13, 5, " 1", 7));
+  EXPECT_FALSE(TextAt(search, 30, 26, 1, "Memorisation under parametric form", 14));
+  EXPECT_TRUE(IsCatalogue(Snap("cat.png")));
+  // The cursor's body count with the geometry of the skein last computed.
+  const Shot menu = Snap("menu.png");
+  EXPECT_TRUE(IsMenu(menu, 6));
+  EXPECT_TRUE(TextAt(menu, 30, 2, 1, " 6 bodies; polar increment:  1/ 1", 7));
+  EXPECT_TRUE(TextAt(menu, 30, 20, 15, "Drawing of the common orbit", 7));
+}
+
+TEST_F(Norvath, AProgramFileThatCannotBeStartedLeadsBackToTheTitlePage) {
+  const struct {
+    const char* file;
+    const char* key;
+    std::string before;
+    int rows;  // the text grid in force when the key is pressed
+  } cases[] = {
+      {"Quisar", "F9", kToCatalogue, 60},
+      {"Talmec", "F8", Repeat("idle\nkey Space\n", 2), 30},
+      {"Quisar", "F9", kToMenu + "idle\nkey Down Down Enter\n", 60},  // in the viewer
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    fs::remove(dir / "events.log");
+    fs::remove(dir / "title.png");
+    const std::string file = std::string(c.file) + ".exe";
+    fs::rename(dir / c.file, dir / "aside");
+    const Result r = Start(c.before + "idle\nkey " + c.key + "\nidle\nsnap title.png\nkey " + c.key +
+                           "\nidle\nkey F10\n");
+    fs::rename(dir / "aside", dir / c.file);
+    EXPECT_EQ(r.status, 0);
+    // Twice: the trap left the key armed.
+    const std::string failed = "chain " + file + "\nchain-failed " + file + " no such program file\n";
+    const auto first = r.log.find(failed);
+    ASSERT_NE(first, std::string::npos) << r.log;
+    EXPECT_NE(r.log.find(failed, first + failed.size()), std::string::npos) << r.log;
+    EXPECT_EQ(r.log.substr(r.log.size() - 4), "end\n");
+    const Shot title = Snap("title.png");
+    EXPECT_TRUE(IsTitlePage(title));  // over the whole screen: the viewport was lifted
+    EXPECT_TRUE(BigTextAt(title, c.rows, "   ORTHO SKEINS", 2, 1, 268, 40, 14));
+  }
+  // With the file in place the program hands over.
+  fs::remove(dir / "events.log");
+  const Result r = Start(kToCatalogue + "idle\nkey F9\n");
+  EXPECT_NE(r.log.find("chain Quisar.exe\n"), std::string::npos);
+  EXPECT_EQ(r.log.find("chain-failed"), std::string::npos) << r.log;
+}
+
+TEST_F(Norvath, SixteenBodiesEightFifthsIsShownWithoutRotation) {
+  std::string to_cell = Repeat("idle\nkey Down\n", 6) + Repeat("idle\nkey Right\n", 23);
+  const Result r = Start(kToCatalogue + to_cell +
+                         "idle\nkey Enter\nidle\nsnap memo.png\nkey Space\n"
+                         "idle\nsnap menu.png\nkey Down Down Enter\n"
+                         "idle\nsnap back.png\nkey F10\n");
+  EXPECT_EQ(r.status, 0);
+  const Shot memo = Snap("memo.png");
+  EXPECT_TRUE(TextAt(memo, 30, 27, 1,
+                     "Static presentation only will be proposed as there is not enough conventional  ", 12));
+  // 16 orbits of 6 bytes a step for about 6200 steps: close to 600 KB.
+  int matches = 0;
+  for (int kb = 592; kb <= 610; ++kb) {
+    const std::string line = "memory (601 Ko) to show this skein with rotation in space (" + std::to_string(kb) +
+                             " Ko).            ";
+    if (TextAt(memo, 30, 28, 1, line, 12)) ++matches;
+  }
+  EXPECT_EQ(matches, 1);
+
+  const Shot menu = Snap("menu.png");
+  EXPECT_TRUE(IsMenu(menu, 16));
+  EXPECT_TRUE(TextAt(menu, 30, 20, 15, "Successive drawings for the 16 orbits", 7));
+  EXPECT_TRUE(TextAt(menu, 30, 22, 15, "Rotation in space is not available for this skein.", 7));
+  EXPECT_TRUE(IsCatalogue(Snap("back.png")));
+}
+
+}  // namespace
