@@ -100,8 +100,9 @@ void Program::RotationInSpace() {
     scr::SetTextColour(7);
     if (inclination != 0) skeins::PrintDoubleSize(RotationLabel("OY", inclination), 1, 60, 7);
     if (rotation_oz != 0) skeins::PrintDoubleSize(RotationLabel("OZ", rotation_oz), 3, 60, 7);
-    skeins::DrawRotatedOrbits(geometry.orbits, 0, closure_step_count - 1, inclination, rotation_oz, orbit_record,
-                              colours);
+    // Records 0..t - 1, those written: the memorisation run's 0..ClosureStepCount - 1
+    // unless the skein changed since (F6 from the catalogue) and closed earlier.
+    skeins::DrawRotatedOrbits(geometry.orbits, 0, t - 1, inclination, rotation_oz, orbit_record, colours);
     TurnViewer(scr::WaitKey(), inclination, rotation_oz);
   }
 }

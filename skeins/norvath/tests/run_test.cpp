@@ -353,14 +353,15 @@ TEST_F(Norvath, F6IsHeldAfterItsJumpAndActsAgainRightAfterEnter) {
   EXPECT_EQ(drawing.At(440, 305), 10);
 }
 
-TEST_F(Norvath, F7LeavesTheSearchAndF6TakesTheSkeinAsItStandsToTheMenu) {
+TEST_F(Norvath, F7LeavesTheSearchF6KeepsTheSkeinAsItStandsAndAnOverlongRecordingIsTrapped) {
   // 4 bodies 7/3 (column 12): a long search, left in its third crossing.
   const Result r = Start(kToCatalogue + Repeat("idle\nkey Right\n", 11) +
                          "idle\nkey Enter\nticks 200000\nsnap search.png\nkey F7\n"
                          "idle\nsnap cat.png\n"
                          "key Enter\nidle\nkey Space\nidle\nkey Enter\n"  // a first drawing arms F6
                          "idle\nkey F7\nidle\nkey Down\nidle\nkey F6\n"
-                         "idle\nsnap menu.png\nkey F10\n");
+                         "idle\nsnap menu.png\nkey Down Down Enter\n"
+                         "idle\nsnap title.png\nkey F10\n");
   EXPECT_EQ(r.status, 0);
   const Shot search = Snap("search.png");
   EXPECT_TRUE(TextAt(search, 30, 6, 1, "Laounching parameters", 14));
@@ -372,6 +373,10 @@ TEST_F(Norvath, F7LeavesTheSearchAndF6TakesTheSkeinAsItStandsToTheMenu) {
   EXPECT_TRUE(IsMenu(menu, 6));
   EXPECT_TRUE(TextAt(menu, 30, 2, 1, " 6 bodies; polar increment:  1/ 1", 7));
   EXPECT_TRUE(TextAt(menu, 30, 20, 15, "Drawing of the common orbit", 7));
+  // The rotation records 6 bodies launched as the 4-body skein for 1736 steps: the
+  // orbit runs past its last record, a trapped error, back to the title page.
+  EXPECT_TRUE(IsTitlePage(Snap("title.png")));
+  EXPECT_EQ(r.log.find("error"), std::string::npos);
 }
 
 TEST_F(Norvath, AProgramFileThatCannotBeStartedLeadsBackToTheTitlePage) {
@@ -422,14 +427,9 @@ TEST_F(Norvath, SixteenBodiesEightFifthsIsShownWithoutRotation) {
   const Shot memo = Snap("memo.png");
   EXPECT_TRUE(TextAt(memo, 30, 27, 1,
                      "Static presentation only will be proposed as there is not enough conventional  ", 12));
-  // 16 orbits of 6 bytes a step for about 6200 steps: close to 600 KB.
-  int matches = 0;
-  for (int kb = 592; kb <= 610; ++kb) {
-    const std::string line = "memory (601 Ko) to show this skein with rotation in space (" + std::to_string(kb) +
-                             " Ko).            ";
-    if (TextAt(memo, 30, 28, 1, line, 12)) ++matches;
-  }
-  EXPECT_EQ(matches, 1);
+  // 16 orbits of 6 bytes a step for about 6200 steps.
+  EXPECT_TRUE(TextAt(memo, 30, 28, 1,
+                     "memory (601 Ko) to show this skein with rotation in space (597 Ko).            ", 12));
 
   const Shot menu = Snap("menu.png");
   EXPECT_TRUE(IsMenu(menu, 16));
