@@ -92,7 +92,7 @@ void Program::RotationInSpace() {
 
   // The viewer: the right part of the screen redrawn after every key; the two
   // left views and the texts left of x = 234 stay.
-  scr::SetViewport(234, 0, 639, 470);
+  SetViewerViewport();
   inclination = 0;
   rotation_oz = 0;
   for (;;) {

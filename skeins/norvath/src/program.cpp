@@ -87,7 +87,7 @@ Program::Program() = default;
 
 void Program::Run() {
   // Start-up: every handler attached, only help, catalogue and navigation armed.
-  kit::AttachHelpKey(help);
+  scr::AttachHandler(1, [](void* self) { static_cast<Program*>(self)->ShowHelp(); }, this);
   scr::AttachHandler(
       3,
       [](void* self) {
@@ -139,7 +139,27 @@ void Program::Run() {
 void Program::ErrorTrap() {
   probe.SetRows(10);
   // The title page is drawn on the whole screen, over the picture as it stands.
+  LiftViewport();
+}
+
+void Program::ShowHelp() {
+  // The window finds the text grid by printing in the top-left cell and putting
+  // its pixels back, which a viewport would clip: lift it around the window,
+  // which lies inside it.
+  const bool viewport = viewer_viewport;
+  if (viewport) scr::LiftViewport();
+  kit::ShowHelpWindow(help_lines, 320, 240, kit::kNorvathHelp);
+  if (viewport) scr::SetViewport(234, 0, 639, 470);
+}
+
+void Program::SetViewerViewport() {
+  scr::SetViewport(234, 0, 639, 470);
+  viewer_viewport = true;
+}
+
+void Program::LiftViewport() {
   scr::LiftViewport();
+  viewer_viewport = false;
 }
 
 void Program::TitleStep() {
@@ -161,7 +181,7 @@ void Program::SkeinStep() {
 void Program::CatalogueStep() {
   scr::Arm(1);
   scr::Arm(7);
-  scr::LiftViewport();
+  LiftViewport();
   SetCatalogueHelp(help_lines);
   crossing_counter = 0;
   skeins::SelectSkeinFromCatalogue(N, increment);
@@ -208,7 +228,7 @@ Program::Step Program::MenuStep() {
   presentation_choice = 1;
   // Clearing the screen clears all of it, also after the rotation viewer left its
   // viewport in place.
-  scr::LiftViewport();
+  LiftViewport();
   scr::Clear();
   skeins::ShowSkeinGeometry(N, increment, geometry);
   Big("METHODS OF PRESENTATION", 2, 1, 116, 236, 14);

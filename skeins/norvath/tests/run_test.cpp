@@ -232,7 +232,9 @@ TEST_F(Norvath, FromTheTitleThroughTheSearchToTheSimultaneousDrawingAndBack) {
   EXPECT_EQ(left, 0);
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x)
-      if (erased.At(x, y) != bodies.At(x, y)) ASSERT_EQ(erased.At(x, y), 0) << x << ", " << y;
+      if (erased.At(x, y) != bodies.At(x, y)) {
+        ASSERT_EQ(erased.At(x, y), 0) << x << ", " << y;
+      }
 
   const Shot drawn = Snap("drawn.png");
   EXPECT_TRUE(BigTextAt(drawn, 60, "Number of equatorial crossings 4", 1, 1, 270, 472, 7));
@@ -266,12 +268,15 @@ TEST_F(Norvath, SuccessiveDrawingsWaitAfterEachBodyAndLeaveTheKeysToTheMenu) {
     EXPECT_TRUE(BigTextAt(s, 60, "Number of equatorial crossings 2", 1, 1, 270, 472, 7));
     for (int c = 1; c <= 4; ++c) {
       const int trail = s.Count(234, 16, 639, 465, colour[c]);
-      if (c <= b)
+      if (c <= b) {
         EXPECT_GT(trail, 100) << c;
-      else
+      } else {
         EXPECT_LT(trail, 30) << c;  // only the body markers
+      }
       if (b == 1 && c == 1) first_trail = trail;
-      if (b == 4 && c == 1) EXPECT_GT(trail, first_trail / 2);
+      if (b == 4 && c == 1) {
+        EXPECT_GT(trail, first_trail / 2);
+      }
     }
   }
   // Down, Down, x, Enter: the third item, the viewer, with both angles at 0.
@@ -287,7 +292,9 @@ TEST_F(Norvath, TheViewerTurnsTheRecordingAndLabelsItsAngles) {
                          "idle\nsnap v0.png\nkey Up\n"
                          "idle\nsnap v1.png\nkey Down Down\n"
                          "idle\nsnap v2.png\nkey Left\n"
-                         "idle\nsnap v3.png\nkey F3\n"
+                         "idle\nsnap v3.png\nkey F1\n"
+                         "idle\nsnap help.png\nkey Space\n"
+                         "idle\nsnap v3b.png\nkey F3\n"
                          "idle\nsnap f3.png\nkey x\n"
                          "idle\nsnap v4.png\nkey F6\n"
                          "idle\nsnap menu.png\nkey F10\n");
@@ -304,6 +311,19 @@ TEST_F(Norvath, TheViewerTurnsTheRecordingAndLabelsItsAngles) {
   EXPECT_TRUE(SameRect(v[3], oy5, 472, 0, 639, 15));
   EXPECT_TRUE(SameRect(v[3], oz5, 472, 16, 639, 31));
   for (int i = 1; i < 4; ++i) EXPECT_TRUE(SameRect(v[i], v[0], 0, 0, 233, 479)) << i;  // the left views stay
+
+  // F1: all 13 lines of the rotation help, inside the viewport, removed without a
+  // trace.
+  kit::HelpLines lines(norvath::kHelpEntries);
+  norvath::SetRotationHelp(lines);
+  const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 60, kit::kNorvathHelp);
+  EXPECT_EQ(box.lines, 13);
+  EXPECT_GE(box.x1, 234);
+  const Shot help = Snap("help.png");
+  EXPECT_EQ(help.At(box.x1, box.y1), 14);
+  EXPECT_EQ(help.At(box.x2, box.y2), 14);
+  EXPECT_GT(help.Count(box.x1 + 2, box.y2 - 13, box.x2 - 2, box.y2 - 6, 14), 20);  // line 13
+  EXPECT_TRUE(SameRect(Snap("v3b.png"), v[3], 0, 0, 639, 479));
 
   // F3: the configuration in the viewport only, then erased; the key that ended
   // its wait redraws the view unchanged.
@@ -415,6 +435,31 @@ TEST_F(Norvath, AProgramFileThatCannotBeStartedLeadsBackToTheTitlePage) {
   const Result r = Start(kToCatalogue + "idle\nkey F9\n");
   EXPECT_NE(r.log.find("chain Quisar.exe\n"), std::string::npos);
   EXPECT_EQ(r.log.find("chain-failed"), std::string::npos) << r.log;
+}
+
+// F9 pressed inside the help window: the failed start abandons both handlers, and
+// both keys act again on the title page.
+TEST_F(Norvath, KeysAbandonedByTheTrapActAgain) {
+  fs::remove(dir / "Quisar");
+  const Result r = Start(kToCatalogue +
+                         "idle\nkey F1\nidle\nkey F9\n"
+                         "idle\nsnap title.png\nkey F1\n"
+                         "idle\nsnap help.png\nkey Space\n"
+                         "idle\nkey F9\nidle\nkey F10\n");
+  EXPECT_EQ(r.status, 0);
+  const std::string failed = "chain-failed Quisar.exe no such program file\n";
+  const auto first = r.log.find(failed);
+  ASSERT_NE(first, std::string::npos) << r.log;
+  EXPECT_NE(r.log.find(failed, first + 1), std::string::npos) << r.log;
+  const Shot title = Snap("title.png");
+  EXPECT_TRUE(IsTitlePage(title));
+  kit::HelpLines lines(norvath::kHelpEntries);
+  norvath::SetGeneralHelp(lines);
+  const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 60, kit::kNorvathHelp);
+  const Shot help = Snap("help.png");
+  EXPECT_EQ(help.At(box.x1, box.y1), 14);
+  EXPECT_EQ(help.At(box.x2, box.y2), 14);
+  EXPECT_GT(help.Count(box.x1 + 2, box.y1 + 2, box.x2 - 2, box.y2 - 2, 1), 500);  // the dotted ground
 }
 
 TEST_F(Norvath, SixteenBodiesEightFifthsIsShownWithoutRotation) {

@@ -76,6 +76,9 @@ std::string RotationLabel(const char* axis, int angle);
 // The whole state of one run of the program.
 struct Program {
   Program();
+  // The key handlers hold pointers into the program.
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
 
   void Run();
 
@@ -86,6 +89,12 @@ struct Program {
   // The menu and the chosen presentation; the step to go on with.
   Step MenuStep();
   void ErrorTrap();
+
+  // F1: the help window of the current screen.
+  void ShowHelp();
+  // The rotation viewer's viewport, and the whole screen again.
+  void SetViewerViewport();
+  void LiftViewport();
 
   void LaunchSetUp();
   // One step of a run, with the key pump.
@@ -109,7 +118,7 @@ struct Program {
   int closed = 0;
 
   kit::HelpLines help_lines = kit::HelpLines(kHelpEntries);
-  kit::HelpKey help{&help_lines, kit::kNorvathHelp, nullptr};
+  bool viewer_viewport = false;
   kit::DelayCount delay;
 
   MemoryBudget budget;
