@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "kit/bigtext.h"
 #include "screen/screen.h"
@@ -37,6 +38,19 @@ void BM_DrawBigTextTitle(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBigTextTitle);
 
+// The part of a present that is the layer's own: indexed colours to RGBA.
+void BM_IndexedToArgb(benchmark::State& state) {
+  scr::testing::StartHeadless();
+  scr::SetMode();
+  std::vector<std::uint32_t> out(scr::kWidth * scr::kHeight);
+  for (auto _ : state) {
+    scr::detail::IndexedToArgb(scr::Framebuffer(), out.data(), scr::kWidth * 4);
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_IndexedToArgb)->Unit(benchmark::kMicrosecond);
+
+// A whole present in the window: conversion, upload, scaling and display.
 void BM_PresentFullFrame(benchmark::State& state) {
   std::string error;
   auto window = scr::detail::MakeSdlBackend(error);

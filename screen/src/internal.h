@@ -36,6 +36,8 @@ class Backend {
 };
 
 std::unique_ptr<Backend> MakeHeadlessBackend();
+// Converts the indexed framebuffer to 0xAARRGGBB rows `pitch` bytes apart.
+void IndexedToArgb(const std::uint8_t* indices, void* pixels, int pitch);
 // Null with a message in `error` when no window can be opened.
 std::unique_ptr<Backend> MakeSdlBackend(std::string& error);
 

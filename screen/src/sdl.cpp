@@ -41,7 +41,6 @@ class SdlBackend final : public Backend {
       Close();
       return false;
     }
-    for (int i = 0; i < 16; ++i) argb_[i] = 0xFF000000u | kPalette[i];
     SDL_StartTextInput();
     Present();
     return true;
@@ -136,12 +135,7 @@ class SdlBackend final : public Backend {
     void* pixels;
     int pitch;
     if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-      const std::uint8_t* fb = Framebuffer();
-      for (int y = 0; y < kHeight; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
-        const std::uint8_t* src = fb + y * kWidth;
-        for (int x = 0; x < kWidth; ++x) row[x] = argb_[src[x] & 15];
-      }
+      IndexedToArgb(Framebuffer(), pixels, pitch);
       SDL_UnlockTexture(texture_);
     }
     int w = 0, h = 0;
@@ -216,11 +210,20 @@ class SdlBackend final : public Backend {
   bool audio_tried_ = false;
   bool fullscreen_ = false;
   SDL_Rect dest_{0, 0, kWidth, kHeight};
-  std::uint32_t argb_[16] = {};
   double last_present_ = 0;
 };
 
 }  // namespace
+
+void IndexedToArgb(const std::uint8_t* indices, void* pixels, int pitch) {
+  std::uint32_t argb[16];
+  for (int i = 0; i < 16; ++i) argb[i] = 0xFF000000u | kPalette[i];
+  for (int y = 0; y < kHeight; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+    const std::uint8_t* src = indices + y * kWidth;
+    for (int x = 0; x < kWidth; ++x) row[x] = argb[src[x] & 15];
+  }
+}
 
 std::unique_ptr<Backend> MakeSdlBackend(std::string& error) {
   auto b = std::make_unique<SdlBackend>();
