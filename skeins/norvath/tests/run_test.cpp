@@ -297,7 +297,9 @@ TEST_F(Norvath, TheViewerTurnsTheRecordingAndLabelsItsAngles) {
                          "idle\nsnap v3b.png\nkey F3\n"
                          "idle\nsnap f3.png\nkey x\n"
                          "idle\nsnap v4.png\nkey F6\n"
-                         "idle\nsnap menu.png\nkey F10\n");
+                         "idle\nsnap menu.png\nkey Down Down Enter\n"
+                         "idle\nsnap again.png\nkey F7\n"
+                         "idle\nsnap cat.png\nkey F10\n");
   EXPECT_EQ(r.status, 0);
   const Shot v[] = {Snap("v0.png"), Snap("v1.png"), Snap("v2.png"), Snap("v3.png")};
   const Shot oy5 = Render(60, [] { skeins::PrintDoubleSize(scr::Cp437("Rot OY=5°"), 1, 60, 7); });
@@ -336,6 +338,14 @@ TEST_F(Norvath, TheViewerTurnsTheRecordingAndLabelsItsAngles) {
   const Shot menu = Snap("menu.png");
   EXPECT_TRUE(IsMenu(menu, 4));
   EXPECT_EQ(menu.Count(0, 70, 639, 230, 0), 640 * 161);
+
+  // A second rotation records again and starts at 0 degrees; F7 from its viewer
+  // gives the catalogue on the whole screen, as a fresh one.
+  EXPECT_TRUE(SameRect(Snap("again.png"), v[0], 0, 0, 639, 479));
+  const Shot cat = Snap("cat.png");
+  ASSERT_EQ(Start("idle\nkey F7\nidle\nsnap fresh.png\nkey F10\n").status, 0);
+  EXPECT_TRUE(IsCatalogue(cat));
+  EXPECT_TRUE(SameRect(cat, Snap("fresh.png"), 0, 0, 639, 479));
 }
 
 TEST_F(Norvath, F7FromTheTitleOrAPrinciplePageGoesToTheCatalogue) {
