@@ -8,6 +8,23 @@
 
 namespace kit {
 
+namespace {
+
+// Puts saved pixels of the top-left corner back whatever viewport is in force:
+// the text printed there is not clipped, so its repair must not be either.
+class UnclippedRepair {
+ public:
+  UnclippedRepair() : kept_(scr::CurrentViewport()) { scr::LiftViewport(); }
+  ~UnclippedRepair() { scr::RestoreViewport(kept_); }
+  UnclippedRepair(const UnclippedRepair&) = delete;
+  UnclippedRepair& operator=(const UnclippedRepair&) = delete;
+
+ private:
+  scr::ViewportState kept_;
+};
+
+}  // namespace
+
 TextGrid TextGridProbe() {
   std::int16_t saved[8][16];
   for (int x = 0; x < 8; ++x)
@@ -20,8 +37,11 @@ TextGrid TextGridProbe() {
   for (int x = 0; x < 8; ++x)
     for (int y = 0; y < 8; ++y) sum += scr::ReadPixel(x, y);
   const int rows = sum != 0 ? 60 : 30;
-  for (int x = 0; x < 8; ++x)
-    for (int y = 0; y < 16; ++y) scr::SetPixel(x, y, saved[x][y]);
+  {
+    UnclippedRepair repair;
+    for (int x = 0; x < 8; ++x)
+      for (int y = 0; y < 16; ++y) scr::SetPixel(x, y, saved[x][y]);
+  }
   return {rows, static_cast<int>(std::nearbyint(480.0 / rows))};
 }
 
@@ -38,8 +58,11 @@ void DrawBigText(std::string_view text, int xs, int ys, int x, int y, int colour
   scr::Print(text, true);
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i) glyphs[j * w + i] = static_cast<std::int16_t>(scr::ReadPixel(i, j));
-  for (int j = 0; j < h; ++j)
-    for (int i = 0; i < w; ++i) scr::SetPixel(i, j, background[j * w + i]);
+  {
+    UnclippedRepair repair;
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i) scr::SetPixel(i, j, background[j * w + i]);
+  }
   for (int i = 0; i < w; ++i)
     for (int j = 0; j < h; ++j) {
       const int c = glyphs[j * w + i];

@@ -65,6 +65,21 @@ TEST_F(BigText, ATitleAtTheOriginLeavesNoStrayDot) {
     for (int x = 0; x < 16; ++x) EXPECT_EQ(At(x, y), 0);
 }
 
+TEST_F(BigText, TheCornerComesBackUnderAViewportThatExcludesIt) {
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) scr::SetPixel(x, y, 13);
+  scr::SetViewport(234, 0, 639, 470);
+  kit::TextGridProbe();
+  kit::DrawBigText("AB", 1, 1, 300, 100, 14, 0);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) ASSERT_EQ(At(x, y), 13) << x << "," << y;
+  // The viewport stays in force: the enlarged text is clipped by it.
+  kit::DrawBigText("\xDB", 2, 1, 226, 200, 14, 0);
+  EXPECT_EQ(At(233, 200), 0);
+  EXPECT_EQ(At(234, 200), 14);
+  EXPECT_TRUE(scr::CurrentViewport().set);
+}
+
 TEST_F(BigText, FillColoursTheUnlitPixelsOfTheBox) {
   kit::DrawBigText("\xDB ", 1, 1, 10, 10, 14, 5);
   EXPECT_EQ(At(10, 10), 14);

@@ -228,6 +228,18 @@ void LiftViewport() {
   l.viewport = false;
 }
 
+ViewportState CurrentViewport() {
+  const auto& l = L();
+  return {l.viewport, l.vx1, l.vy1, l.vx2, l.vy2};
+}
+
+void RestoreViewport(const ViewportState& v) {
+  if (v.set)
+    SetViewport(v.x1, v.y1, v.x2, v.y2);
+  else
+    LiftViewport();
+}
+
 void Clear() {
   Pump();
   auto& l = L();

@@ -59,6 +59,13 @@ void PutArea(int x, int y, const SavedArea& area);
 // Limits drawing (and clearing) to the rectangle between two corners.
 void SetViewport(int x1, int y1, int x2, int y2);
 void LiftViewport();
+// The viewport in force, to put it back after drawing outside it.
+struct ViewportState {
+  bool set = false;
+  int x1 = 0, y1 = 0, x2 = kWidth - 1, y2 = kHeight - 1;
+};
+ViewportState CurrentViewport();
+void RestoreViewport(const ViewportState& v);
 // Clears the viewport, or the whole screen and homes the cursor when none is set.
 void Clear();
 

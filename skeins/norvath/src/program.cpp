@@ -142,25 +142,11 @@ void Program::ErrorTrap() {
   LiftViewport();
 }
 
-void Program::ShowHelp() {
-  // The window finds the text grid by printing in the top-left cell and putting
-  // its pixels back, which a viewport would clip: lift it around the window,
-  // which lies inside it.
-  const bool viewport = viewer_viewport;
-  if (viewport) scr::LiftViewport();
-  kit::ShowHelpWindow(help_lines, 320, 240, kit::kNorvathHelp);
-  if (viewport) scr::SetViewport(234, 0, 639, 470);
-}
+void Program::ShowHelp() { kit::ShowHelpWindow(help_lines, 320, 240, kit::kNorvathHelp); }
 
-void Program::SetViewerViewport() {
-  scr::SetViewport(234, 0, 639, 470);
-  viewer_viewport = true;
-}
+void Program::SetViewerViewport() { scr::SetViewport(234, 0, 639, 470); }
 
-void Program::LiftViewport() {
-  scr::LiftViewport();
-  viewer_viewport = false;
-}
+void Program::LiftViewport() { scr::LiftViewport(); }
 
 void Program::TitleStep() {
   probe.SetRows(10);

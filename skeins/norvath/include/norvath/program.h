@@ -118,7 +118,6 @@ struct Program {
   int closed = 0;
 
   kit::HelpLines help_lines = kit::HelpLines(kHelpEntries);
-  bool viewer_viewport = false;
   kit::DelayCount delay;
 
   MemoryBudget budget;
