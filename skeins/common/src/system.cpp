@@ -1,0 +1,370 @@
+#include "skeins/system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "kit/bigtext.h"
+#include "kit/geometry.h"
+#include "screen/screen.h"
+
+namespace skeins {
+
+namespace {
+
+constexpr double kSystemTimeStep = double(0.005f);
+constexpr double kClosureRadius = double(0.01f);  // compared with the squared distance
+
+void CheckSystemBodyCount(int n) {
+  if (n < 2 || n > kMaxBodies || n % 2 != 0)
+    throw std::out_of_range("two-polygon body count " + std::to_string(n) + " is not even in 2.." +
+                            std::to_string(kMaxBodies));
+}
+
+}  // namespace
+
+std::string_view KindName(SkeinKind kind) { return kind == SkeinKind::kPara ? "Para" : "Ortho"; }
+
+void SetSystemInitialConditions(int n, double tangential, double ascensional, BodyPositions& positions,
+                                PilotVector& velocity) {
+  CheckSystemBodyCount(n);
+  const double step = kit::kTwoPi / n;
+  for (int i = 1; i <= n; ++i) {
+    positions[i][1] = std::cos((i - 1) * step);
+    positions[i][2] = std::sin((i - 1) * step);
+    positions[i][3] = 0;
+  }
+  // The inward pull on the pilot at (1, 0, 0); the y terms cancel, the z terms are 0.
+  double s = 0;
+  for (int i = 2; i <= n; ++i) {
+    double d2 = 0;
+    for (int k = 1; k <= 3; ++k) {
+      const double d = positions[1][k] - positions[i][k];
+      d2 = d2 + d * d;
+    }
+    for (int k = 1; k <= 3; ++k) s = s + (positions[1][k] - positions[i][k]) / (std::sqrt(d2) * d2);
+  }
+  const double vc = std::sqrt(s);
+  for (int i = 1; i <= n; ++i) {
+    positions[i][1] = std::cos((i - 1) * step + step / 2);
+    positions[i][2] = std::sin((i - 1) * step + step / 2);
+    positions[i][3] = 0;
+  }
+  velocity[1] = std::cos(step / 2 + kit::kHalfPi) * tangential * vc;
+  velocity[2] = std::sin(step / 2 + kit::kHalfPi) * tangential * vc;
+  velocity[3] = ascensional * vc;
+}
+
+void SaveStepStart(int n, SkeinState& state) {
+  CheckSystemBodyCount(n);
+  for (int i = 1; i <= n; ++i)
+    for (int k = 1; k <= 3; ++k) state.StepStartPositions[i][k] = state.Positions[i][k];
+  for (int k = 1; k <= 3; ++k) state.StepStartVelocity[k] = state.PilotVelocity[k];
+}
+
+void ClearSystemState(int n, SkeinState& state) {
+  CheckSystemBodyCount(n);
+  for (int i = 1; i <= n; ++i)
+    for (int k = 1; k <= 3; ++k) state.StepStartPositions[i][k] = state.Positions[i][k] = 0;
+  for (int k = 1; k <= 3; ++k) state.StepStartVelocity[k] = state.PilotVelocity[k] = 0;
+}
+
+void ParaSymmetry(int n, double angle_step, BodyPositions& positions) {
+  CheckSystemBodyCount(n);
+  const double x1 = positions[1][1], y1 = positions[1][2], z1 = positions[1][3];
+  const double r = std::sqrt(x1 * x1 + y1 * y1);
+  double theta;
+  kit::PolarAngle(y1, x1, theta);
+  for (int m = 3; m <= n - 1; m += 2) {
+    positions[m][1] = std::cos((m - 1) * angle_step + theta) * r;
+    positions[m][2] = std::sin((m - 1) * angle_step + theta) * r;
+    positions[m][3] = z1;
+  }
+  for (int q = 2; q <= n; q += 2) {
+    const BodyPosition& odd = positions[n - q + 1];
+    positions[q][1] = odd[1];
+    positions[q][2] = -odd[2];
+    positions[q][3] = -z1;
+  }
+}
+
+bool SystemClosureTest(int n, const BodyPositions& start, const BodyPositions& positions) {
+  const double dx = positions[1][1] - std::cos(kit::kPi / n);
+  const double dy = positions[1][2] - std::sin(kit::kPi / n);
+  const double z = positions[1][3];
+  return dx * dx + dy * dy + z * z < kClosureRadius && start[1][3] < 0 && z > 0;
+}
+
+void SymmetricSystemStep(int n, SkeinKind kind, SkeinState& state, int& stop_flag) {
+  CheckSystemBodyCount(n);
+  PilotEulerStep(n, kSystemTimeStep, state);
+  const double step = kit::kTwoPi / n;
+  if (kind == SkeinKind::kOrtho)
+    OrthoSymmetry(n, step, state.Positions);
+  else
+    ParaSymmetry(n, step, state.Positions);
+  if (SystemClosureTest(n, state.StepStartPositions, state.Positions)) stop_flag = 1;
+}
+
+void AdvanceSystem(int n, SkeinKind kind, SkeinState& state, int& stop_flag) {
+  SaveStepStart(n, state);
+  ComputeDistancesFromPilot(n, state.StepStartPositions, state.PilotDistances);
+  SymmetricSystemStep(n, kind, state, stop_flag);
+}
+
+bool PilotCrossedEquator(const BodyPositions& start, const BodyPositions& positions) {
+  return positions[1][3] * start[1][3] < 0;
+}
+
+void CountEquatorialCrossings(const BodyPositions& start, const BodyPositions& positions, int& count) {
+  if (!PilotCrossedEquator(start, positions)) return;
+  count = count + 1;
+  kit::DrawBigText(scr::NumberText(count), 1, 1, 616, 464, 7, 0);
+}
+
+// ---------------------------------------------------------------------------
+// The tables
+
+namespace {
+
+constexpr int kTitleColour = 14, kTextColour = 7, kUnstableColour = 8;
+
+SkeinSystem Ortho(double t, double a, int orbits) { return {SkeinKind::kOrtho, t, a, orbits, 0}; }
+SkeinSystem Para(double t, double a, int orbits) { return {SkeinKind::kPara, t, a, orbits, 0}; }
+
+// A Hexmar cell: its name in yellow, then its description.
+SystemCell Described(SkeinSystem system, std::string_view name, std::initializer_list<std::string_view> text) {
+  SystemCell cell{system, {{name, kTitleColour}}, true};
+  for (const std::string_view line : text) cell.lines.push_back({line, kTextColour});
+  return cell;
+}
+
+SystemCell Stable(SkeinSystem system, std::string_view first, std::string_view second) {
+  return {system, {{first, kTextColour}, {second, kTextColour}}, true};
+}
+
+SystemCell Unstable() {
+  return {Para(0, 0, 0), {{"8 lobe orbit", kUnstableColour}, {"UNSTABLE", kUnstableColour}}, false};
+}
+
+std::vector<TableLine> Label(std::initializer_list<std::string_view> lines) {
+  std::vector<TableLine> label;
+  for (const std::string_view line : lines) label.push_back({line, kTitleColour});
+  return label;
+}
+
+SystemTable MakeHexmarTable() {
+  SystemTable t;
+  t.title = "6 BODIES";
+  t.para_header = "PARA SYSTEMS";
+  t.row_labels = {
+      Label({"  POLAR", "INCREMENT", "    1", " (Pi/3)"}),   Label({"  POLAR", "INCREMENT", "    2", "(2*Pi/3)"}),
+      Label({"  POLAR", "INCREMENT", "    3", "  (Pi)"}),    Label({"  POLAR", "INCREMENT", "    4", "(4*Pi/3)"}),
+      Label({"  POLAR", "INCREMENT", "    5", "(5*Pi/3)"}),
+  };
+  const std::initializer_list<std::string_view> two_by_three = {"2 orbits with 3 bodies each,",
+                                                                "6 equatorial crossings per", "  orbit"};
+  t.cells = {
+      Described(Ortho(1, 0, 2), "Parade of 6 bodies ", {"on the same circle in", "the equatorial plane"}),
+      Described(Ortho(double(0.983f), double(0.19f), 2), "Indian wristband", two_by_three),
+      Described(Ortho(double(0.718f), double(0.75f), 3), "Almost 3 circles on a sphere",
+                {"3 orbits with 2 bodies each,", "2 equatorial crossings per", "  orbit"}),
+      Described(Ortho(double(0.537f), double(0.855f), 2), "Ortho skein", two_by_three),
+      Described(Ortho(double(0.304f), double(0.8485f), 1), "Ortho skein",
+                {"1 common orbit,", "6 equatorial crossings for", "  this orbit"}),
+      Described(Para(double(0.7734f), double(0.54987f), 2), "Two tricorns", two_by_three),
+      Described(Para(double(0.642655f), 0.7830113, 2), "Two folded crescents", two_by_three),
+      Described(Para(double(0.5265f), double(0.88715f), 6), "Six simple orbits",
+                {"6 individual orbits,", "2 equatorial crossings per", "  orbit"}),
+      Described(Para(0.394867825, 0.9151568055, 2), "Para skein", two_by_three),
+      Described(Para(0.208515977, 0.867403925, 2), "Para skein", two_by_three),
+  };
+  return t;
+}
+
+SystemTable MakeOktrinTable() {
+  SystemTable t;
+  t.title = " 8 bodies";
+  t.para_header = "PARA SYSTEMS ";
+  t.rows = 7;
+  t.text_row_step = 3;
+  t.text_row_offset = 2;
+  t.frame_step = 48;
+  t.frame_offset = 10;
+  t.frame_height = 40;
+  t.printed_help_label = true;
+  t.refused_enter_redraws = true;
+  t.row_labels = {
+      Label({"INCREMT=1", " (Pi/4)"}),  Label({"INCREMT=2", " (Pi/2)"}), Label({"INCREMT=3", "(3*Pi/4)"}),
+      Label({"INCREMT=4", "  (Pi)"}),   Label({"INCREMT=5", "(5*Pi/4)"}), Label({"INCREMT=6", "(3*Pi/2)"}),
+      Label({"INCREMT=7", "(7*Pi/4)"}),
+  };
+  auto f = [](float v) { return double(v); };
+  t.cells = {
+      Stable(Ortho(1, 0, 1), "One equatorial circle", "Parade of 8 bodies"),
+      Stable(Ortho(f(0.9f), f(0.52f), 8), "8 individual orbits", "6 eq. crossings per orbit,"),
+      Stable(Ortho(f(0.81f), f(0.662f), 8), "8 complicated orbits", "10 eq crossings per orbit"),
+      Stable(Ortho(f(0.715f), f(0.776f), 8), "8 individual orbits", "2 eq. crossings per orbit"),
+      Stable(Ortho(f(0.61f), f(0.847f), 1), "One common orbit", "8 eq. crossings per orbit"),
+      Stable(Ortho(f(0.477f), f(0.87f), 4), "4 orbits, 2 bodies per orbit", "4 eq. crossings per orbit"),
+      Stable(Ortho(f(0.271f), f(0.845f), 1), "One common orbit", "8 eq. crossings per orbit"),
+      Stable(Para(f(0.80855f), f(0.504f), 2), "2 quadricorns (4 bodies each)", "8 eq. crossings per orbit"),
+      Stable(Para(f(0.711f), f(0.7171775f), 4), "4 tile-shaped orbits", "4 eq. crossings per orbit,"),
+      Unstable(),
+      Stable(Para(f(0.56036f), f(0.89f), 8), "8 individual orbits", "2 eq. crossings per orbit"),
+      Unstable(),
+      Stable(Para(f(0.3656198f), f(0.915f), 4), "4 orbits, 2 bodies per orbit", "4 eq. crossings per orbit"),
+      Unstable(),
+  };
+  return t;
+}
+
+void PrintAt(int row, int column, std::string_view utf8, int colour) {
+  scr::Locate(row, column);
+  scr::SetTextColour(colour);
+  scr::Print(scr::Cp437(utf8));
+}
+
+void PrintLines(const std::vector<TableLine>& lines, int first_row, int column) {
+  int row = first_row;
+  for (const TableLine& line : lines) PrintAt(row++, column, line.text, line.colour);
+}
+
+// Three nested boxes, insets 0 to 2.
+void TripleFrame(int x1, int y1, int x2, int y2, int colour) {
+  for (int i = 0; i <= 2; ++i) scr::BoxOutline(x1 + i, y1 + i, x2 - i, y2 - i, colour);
+}
+
+int FrameTop(const SystemTable& table, int row) { return table.frame_step * row + table.frame_offset; }
+
+}  // namespace
+
+const SystemTable& HexmarSystemTable() {
+  static const SystemTable table = MakeHexmarTable();
+  return table;
+}
+
+const SystemTable& OktrinSystemTable() {
+  static const SystemTable table = MakeOktrinTable();
+  return table;
+}
+
+TableKey ApplySystemTableKey(const SystemTable& table, const std::string& key, SystemCursor& cursor) {
+  if (key == scr::key::kEnter) {
+    const bool highlighted = cursor.cell >= 1 && cursor.cell <= static_cast<int>(table.cells.size());
+    if (highlighted && table.cells[cursor.cell - 1].selectable) return TableKey::kAccepted;
+    if (table.refused_enter_redraws) cursor.cell = 0;
+    return TableKey::kRefused;
+  }
+  if (key.size() == 2) {
+    switch (key[1]) {
+      case 80: ++cursor.row; break;
+      case 72: --cursor.row; break;
+      case 77: ++cursor.column; break;
+      case 75: --cursor.column; break;
+      default: break;
+    }
+  }
+  cursor.row = std::clamp(cursor.row, 1, table.rows);
+  cursor.column = std::clamp(cursor.column, 1, 2);
+  cursor.cell = table.rows * cursor.column + cursor.row - table.rows;
+  return TableKey::kMoved;
+}
+
+void DrawSystemTable(const SystemTable& table) {
+  PrintAt(2, 2, table.title, kTitleColour);
+  kit::DrawBigText("ORTHO SYSTEMS", 2, 2, 120, 10, kTitleColour, 0);
+  kit::DrawBigText(scr::Cp437(table.para_header), 2, 2, 400, 10, kTitleColour, 0);
+  for (int r = 1; r <= table.rows; ++r) {
+    const int first_row = table.text_row_step * r + table.text_row_offset;
+    if (r <= static_cast<int>(table.row_labels.size())) PrintLines(table.row_labels[r - 1], first_row, 2);
+    for (int j = 1; j <= 2; ++j) {
+      const int cell = table.rows * j + r - table.rows;
+      if (cell <= static_cast<int>(table.cells.size())) PrintLines(table.cells[cell - 1].lines, first_row, j == 1 ? 14 : 49);
+    }
+  }
+  if (table.printed_help_label)
+    PrintAt(28, 1, "F1: HELP", 10);
+  else
+    kit::DrawBigText("F1: HELP", 1, 1, 0, 463, 10, 0);
+  TripleFrame(0, 0, 86, 50, kTextColour);
+  TripleFrame(95, 0, 362, 50, kTextColour);
+  TripleFrame(372, 0, 639, 50, kTextColour);
+  for (int r = 1; r <= table.rows; ++r) {
+    const int y0 = FrameTop(table, r);
+    TripleFrame(0, y0, 86, y0 + table.frame_height, kTextColour);
+  }
+}
+
+void DrawSystemCellFrames(const SystemTable& table, int highlighted) {
+  for (int r = 1; r <= table.rows; ++r)
+    for (int j = 1; j <= 2; ++j) {
+      const int x0 = 277 * j - 182, y0 = FrameTop(table, r);
+      const int cell = table.rows * j + r - table.rows;
+      TripleFrame(x0, y0, x0 + 267, y0 + table.frame_height, cell == highlighted ? kTitleColour : kTextColour);
+    }
+}
+
+int SelectSkeinSystem(const SystemTable& table, SkeinSystem& chosen) {
+  DrawSystemTable(table);
+  SystemCursor cursor;
+  for (;;) {
+    DrawSystemCellFrames(table, cursor.cell);
+    switch (ApplySystemTableKey(table, scr::WaitKey(), cursor)) {
+      case TableKey::kAccepted:
+        chosen = table.cells[cursor.cell - 1].system;
+        return cursor.cell;
+      case TableKey::kRefused:
+        if (table.refused_enter_redraws) DrawSystemTable(table);
+        break;
+      case TableKey::kMoved:
+        break;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The presentation menu
+
+void ChooseVisualisationMethod(const VisualisationMenuForm& form, int orbit_count, int& choice) {
+  scr::Clear();
+  int item = 1;
+  kit::DrawBigText("VISUALISATION METHOD", 2, 1, form.title_x, form.title_y, kTitleColour, 0);
+  const std::string bodies = std::to_string(form.bodies);
+  PrintAt(8, 19, "Simultaneous drawing for the " + bodies + " bodies", kTextColour);
+  scr::Locate(10, 19);
+  scr::SetTextColour(kTextColour);
+  if (orbit_count == 1) {
+    scr::Print("Drawing of the common orbit");
+  } else if (orbit_count > 1) {
+    scr::Print("Successive drawing of", false);
+    scr::PrintNumber(orbit_count, false);  // " 2 ": the sign blank before it, a blank after
+    scr::Print("orbits");
+  }
+  PrintAt(12, 19, "Presentation with spatial rotation", kTextColour);
+  PrintAt(14, 19, "To choose another system", kTextColour);
+  scr::Locate(18, 1);
+  for (const std::string_view line : {
+           "The 2 first presentations consist in 3 views:",
+           "     on the left, front view (above) and above view (below),",
+           "     on the right, perspective view with OZ rotated 20° frontwards.",
+           "",
+           "In case of presentation with spatial rotation, the perspective view is",
+           "presented with OZ in vertical position but it can be oriented by rotation",
+           "either around OY or around OZ.",
+       })
+    scr::Print(scr::Cp437(line));
+  if (form.help_label) PrintAt(28, 1, "F1: HELP", 10);
+  for (;;) {
+    for (int i = 1; i <= 4; ++i) scr::BoxOutline(124, 32 * i + 76, 476, 32 * i + 100, i == item ? kTitleColour : kTextColour);
+    const std::string key = scr::WaitKey();
+    if (key == scr::key::kEnter) {
+      choice = item;
+      return;
+    }
+    if (key == scr::key::kDown) item = std::min(item + 1, 4);
+    if (key == scr::key::kUp) item = std::max(item - 1, 1);
+  }
+}
+
+}  // namespace skeins
