@@ -473,6 +473,21 @@ TEST_F(RaveskRun, F6BeginsAgainFromTheStartFigureAsOftenAsItIsPressed) {
   EXPECT_EQ(shots[5].trap[6], scr::TrapState::kArmed);
 }
 
+TEST_F(RaveskRun, F6FromTheHelpWindowLeavesNothingBehind) {
+  // The jump abandons the window and leaves F1 held; the start figure arms it
+  // again, and the help of the animation stays in force there.
+  Run(kToStartFigure + kShot + "key Space\nticks 3000\nkey F1\n" + kUntilBlocked + "key F6\n" + kUntilBlocked + kShot +
+      "key F1\n" + kUntilBlocked + kShot + "key Space\n" + kUntilBlocked + kShot + "key F10\n");
+  ASSERT_EQ(shots.size(), 4u);
+  EXPECT_EQ(shots[1].fb, shots[0].fb);  // the start figure, no trace of the window
+  EXPECT_EQ(shots[1].trap[1], scr::TrapState::kArmed);
+  EXPECT_EQ(StepOf(shots[1], 0), 0);
+  EXPECT_EQ(shots[2].At(142, 178), 14);  // the animation's eleven lines
+  EXPECT_EQ(shots[2].At(498, 278), 14);
+  EXPECT_EQ(shots[3].fb, shots[0].fb);
+  EXPECT_TRUE(ended);
+}
+
 TEST_F(RaveskRun, HelpWindowsOfTheTitleAndOfTheAnimation) {
   Run("idle\n" + kShot + "key F1\nidle\n" + kShot + "key Space\nidle\n" + kShot +
       std::string("key Space\nidle\nkey Space\nidle\nkey Space\nticks 3000\nkey F1\n") + kUntilBlocked +
