@@ -1,0 +1,47 @@
+// The replay of a picture's recorded paths after two turns (about OY, then about
+// OZ), at the picture's own centre and scale, far side dotted.
+#pragma once
+
+#include <cmath>
+
+#include "kit/geometry.h"
+#include "screen/screen.h"
+#include "skeins/replay.h"
+
+namespace pictures::detail {
+
+// Records 1..last (outer loop) of tracks 1..tracks (inner loop): each point turned
+// by rot_oy degrees about OY and rot_oz about OZ, depth s x'', screen point
+// (x0 + s y'', y0 + s z'') rounded half to even. A point in front (integer depth
+// > 0) is set with, if `circles`, a circle of radius 1; one behind only on an even
+// screen row. Calls the pump through the primitives.
+inline void DrawObliqueReplay(const skeins::StoredPath& path, int tracks, int last, int rot_oy, int rot_oz, int x0,
+                              int y0, double s, const skeins::BodyColours& colours, bool circles) {
+  constexpr double kRecordScale = double(10000.0f);
+  const double turn_oy = rot_oy * kit::kPi / 180, turn_oz = rot_oz * kit::kPi / 180;
+  for (int t = 1; t <= last; ++t)
+    for (int i = 1; i <= tracks; ++i) {
+      const double x = path.X(i, t) / kRecordScale, y = path.Y(i, t) / kRecordScale, z = path.Z(i, t) / kRecordScale;
+      const double rho = std::sqrt(x * x + z * z);
+      double a;
+      kit::PolarAngle(z, x, a);
+      const double b = a - turn_oy;
+      const double x1 = rho * std::cos(b), z1 = rho * std::sin(b);
+      const double rho2 = std::sqrt(x1 * x1 + y * y);
+      double a2;
+      kit::PolarAngle(y, x1, a2);
+      const double b2 = a2 - turn_oz;
+      const double x2 = rho2 * std::cos(b2), y2 = rho2 * std::sin(b2);
+      const long depth = std::lrint(s * x2);
+      const long sy = std::lrint(y0 + s * z1), sx = std::lrint(x0 + s * y2);
+      const int c = colours.Of(i);
+      if (depth > 0) {
+        scr::SetPixel(sx, sy, c);
+        if (circles) scr::Circle(sx, sy, 1, c);
+      } else if (sy % 2 == 0) {
+        scr::SetPixel(sx, sy, c);
+      }
+    }
+}
+
+}  // namespace pictures::detail

@@ -1,0 +1,125 @@
+#include "pictures/para_skein.h"
+
+#include <array>
+#include <cmath>
+
+#include "kit/geometry.h"
+#include "oblique_replay.h"
+#include "screen/screen.h"
+#include "skeins/integration.h"
+#include "skeins/replay.h"
+#include "skeins/system.h"
+
+namespace pictures {
+
+namespace {
+
+// The colour table a picture draws with: the host's, set anew, or its own.
+skeins::BodyColours TakeColours(skeins::BodyColours* host, std::initializer_list<int> colours) {
+  const skeins::BodyColours table = skeins::BodyColours::PerBody(colours);
+  if (host) *host = table;
+  return table;
+}
+
+}  // namespace
+
+int DrawParaSkein4(int x0, int y0, int s, const ParaSkein4Form& form) {
+  scr::SetMode();
+  const skeins::BodyColours colours = TakeColours(form.host_colours, {12, 10});
+  const double scale = form.fixed_scale ? 100 : s;
+  constexpr int kBodies = 4, kTracks = 2, kSteps = 700;
+  constexpr double kTangential = double(0.6962f), kAscensional = double(0.6453f), kDt = double(0.01f);
+
+  using Vectors = std::array<std::array<double, 3>, kBodies>;  // body i - 1, component k - 1
+  Vectors x{}, v{}, x0s{}, v0s{};
+  std::array<std::array<double, kBodies>, kBodies> d{};
+  const double vc = std::sqrt((2 * std::sqrt(2.0) + 1) / 4);
+  for (int i = 1; i <= kBodies; ++i) {
+    const bool second_diagonal = i % 2 == 0;  // bodies 2 and 4 sink and turn the other way
+    x[i - 1] = {std::cos((i - 1) * kit::kPi / 2), std::sin((i - 1) * kit::kPi / 2), 0};
+    double vx = vc * kTangential * std::cos((i - 1) * kit::kPi / 2 + kit::kHalfPi);
+    double vy = vc * kTangential * std::sin((i - 1) * kit::kPi / 2 + kit::kHalfPi);
+    if (second_diagonal) {
+      vx = -vx;
+      vy = -vy;
+    }
+    v[i - 1] = {vx, vy, second_diagonal ? -vc * kAscensional : vc * kAscensional};
+  }
+
+  skeins::StoredPath path(kTracks, kSteps);
+  for (int t = 1; t <= kSteps; ++t) {
+    scr::Pump();
+    x0s = x;
+    v0s = v;
+    kit::ComputeDistances(kBodies, x0s, d);
+    for (int i = 0; i < kBodies; ++i)
+      for (int k = 0; k < 3; ++k) {
+        double a = 0;
+        for (int j = 0; j < kBodies; ++j)
+          if (j != i) a = a + (x0s[j][k] - x0s[i][k]) / (d[i][j] * d[i][j] * d[i][j]);
+        v[i][k] = v0s[i][k] + a * kDt;
+        x[i][k] = x0s[i][k] + v[i][k] * kDt;
+      }
+    for (int track = 1; track <= kTracks; ++track)
+      path.Record(track, t, x[track - 1][0], x[track - 1][1], x[track - 1][2]);
+  }
+  detail::DrawObliqueReplay(path, kTracks, kSteps, 15, 45, x0, y0, scale, colours, form.body_circles);
+  return kSteps;
+}
+
+int DrawParaSkein8(int x0, int y0, int s, const ParaSkein8Form& form) {
+  scr::SetMode();
+  const skeins::BodyColours colours = TakeColours(form.host_colours, {10, 13, 9, 14, 11, 6, 12, 15});
+  constexpr int n = 8, kTilt = -10;
+  constexpr double kTangential = double(0.711f), kAscensional = double(0.7171775f), kDt = double(0.005f);
+  constexpr double kEighthPi = 0.39269908169875, kFiveEighthsPi = 1.96349540849375;
+
+  skeins::SkeinState st;
+  for (int i = 1; i <= n; ++i)
+    st.Positions[i] = {0, std::cos((i - 1) * kit::kPi / 4), std::sin((i - 1) * kit::kPi / 4), 0};
+  // The inward pull on body 1 at (1, 0, 0), summed over the three components.
+  double a = 0;
+  for (int i = 2; i <= n; ++i) {
+    double q = 0;
+    for (int k = 1; k <= 3; ++k) {
+      const double dk = st.Positions[1][k] - st.Positions[i][k];
+      q = q + dk * dk;
+    }
+    for (int k = 1; k <= 3; ++k) a = a + (st.Positions[1][k] - st.Positions[i][k]) / (q * std::sqrt(q));
+  }
+  const double vc = std::sqrt(a);
+  for (int i = 1; i <= n; ++i)
+    st.Positions[i] = {0, std::cos((i - 1) * kit::kPi / 4 + kEighthPi), std::sin((i - 1) * kit::kPi / 4 + kEighthPi), 0};
+  st.PilotVelocity = {0, std::cos(kFiveEighthsPi) * vc * kTangential, std::sin(kFiveEighthsPi) * vc * kTangential,
+                      vc * kAscensional};
+
+  const double cx = std::cos(kEighthPi), cy = std::sin(kEighthPi);
+  const double closure_radius = double(0.01f);
+  int stop = 0, steps = 0;
+  while (stop == 0) {
+    skeins::SaveStepStart(n, st);
+    skeins::ComputeDistancesFromPilot(n, st.StepStartPositions, st.PilotDistances);
+    skeins::PilotEulerStep(n, kDt, st);
+    skeins::ParaSymmetry(n, kit::kPi / 4, st.Positions);
+    const skeins::BodyPosition& p1 = st.Positions[1];
+    const double dx = p1[1] - cx, dy = p1[2] - cy;
+    if (dx * dx + dy * dy + p1[3] * p1[3] < closure_radius && st.StepStartPositions[1][3] < 0 && p1[3] > 0) stop = 1;
+    ++steps;
+    for (int i = 1; i <= n; ++i) {
+      const skeins::BodyPosition& p = st.Positions[i];
+      double depth, height;
+      skeins::ThreeViewLayout::Tilt(p[1], p[3], kTilt, depth, height);
+      const long sx = std::lrint(x0 + s * p[2]), sy = std::lrint(y0 + s * height);
+      const int c = colours.Of(i);
+      if (depth > 0) {
+        scr::SetPixel(sx, sy, c);
+        scr::Circle(sx, sy, 1, c);
+      } else if (sy % 2 == 0) {
+        scr::SetPixel(sx, sy, c);
+      }
+    }
+  }
+  return steps;
+}
+
+}  // namespace pictures

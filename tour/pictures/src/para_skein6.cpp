@@ -1,0 +1,60 @@
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "kit/geometry.h"
+#include "oblique_replay.h"
+#include "pictures/para_skein.h"
+#include "screen/screen.h"
+#include "skeins/integration.h"
+#include "skeins/replay.h"
+#include "skeins/system.h"
+
+namespace pictures {
+
+int DrawParaSkein6(int x0, int y0, int s, const ParaSkein6Form& form) {
+  scr::SetMode();
+  skeins::BodyColours colours;
+  if (form.host_colours) {
+    *form.host_colours = skeins::BodyColours::PerBody({10, 12});
+    colours = *form.host_colours;
+  } else {
+    for (int i = 0; i < 7; ++i) colours.entry[i] = form.colours[i];
+  }
+  const double scale = form.fixed_scale ? 100 : s;
+  constexpr int n = 6;
+  constexpr double kAngle = 1.0471975511966667;           // between neighbouring bodies
+  constexpr double kCircularSpeed = 1.351795202384816;    // of the unit hexagon
+  constexpr double kClosureAngle = 0.5235987755983333;    // the pilot's start
+  constexpr double kDt = double(0.005f), kClosureRadius = double(0.01f);
+  const int tracks = form.tracks;
+  if (tracks < 1 || tracks > n) throw std::out_of_range("six-body picture tracks " + std::to_string(tracks));
+
+  skeins::SkeinState st;
+  for (int i = 1; i <= n; ++i)
+    st.Positions[i] = {0, std::cos((i - 1) * kAngle + kAngle / 2), std::sin((i - 1) * kAngle + kAngle / 2), 0};
+  st.PilotVelocity = {0, kCircularSpeed * (form.vt * std::cos(kAngle / 2 + kit::kHalfPi)),
+                      kCircularSpeed * (form.vt * std::sin(kAngle / 2 + kit::kHalfPi)), kCircularSpeed * form.va};
+
+  const double cx = std::cos(kClosureAngle), cy = std::sin(kClosureAngle);
+  skeins::StoredPath path(tracks, kParaSkein6Records);
+  int step = 0;
+  bool closed = false;
+  while (!closed && step < kParaSkein6Records) {
+    scr::Pump();
+    ++step;
+    skeins::SaveStepStart(n, st);
+    skeins::ComputeDistancesFromPilot(n, st.StepStartPositions, st.PilotDistances);
+    skeins::PilotEulerStep(n, kDt, st);
+    skeins::ParaSymmetry(n, kAngle, st.Positions);
+    const skeins::BodyPosition& p1 = st.Positions[1];
+    const double dx = p1[1] - cx, dy = p1[2] - cy;
+    closed = dx * dx + dy * dy + p1[3] * p1[3] < kClosureRadius && st.PilotVelocity[3] >= 0 &&
+             p1[3] * st.StepStartPositions[1][3] < 0;
+    for (int i = 1; i <= tracks; ++i) path.Record(i, step, st.Positions[i]);
+  }
+  detail::DrawObliqueReplay(path, tracks, step, 10, 30, x0, y0, scale, colours, form.body_circles);
+  return step;
+}
+
+}  // namespace pictures
