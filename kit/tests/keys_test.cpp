@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "kit/keys.h"
 #include "screen/screen.h"
@@ -29,6 +30,17 @@ TEST(SpeedKeys, ActThroughTheirTraps) {
   scr::Arm(12);
   for (int i = 0; i < 10; ++i) scr::Pump();
   EXPECT_EQ(d.value, 4096);
+}
+
+TEST(ScriptedKeys, TrappedKeysActInTheOrderTheyWerePressed) {
+  scr::testing::StartHeadless("idle\nkey F5\nkey F1\nkey F3\nidle\nkey z\n");
+  std::string order;
+  scr::AttachHandler(1, [](void* o) { *static_cast<std::string*>(o) += "1"; }, &order);
+  scr::AttachHandler(3, [](void* o) { *static_cast<std::string*>(o) += "3"; }, &order);
+  scr::AttachHandler(5, [](void* o) { *static_cast<std::string*>(o) += "5"; }, &order);
+  for (int f : {1, 3, 5}) scr::Arm(f);
+  EXPECT_EQ(scr::WaitKey(), "z");
+  EXPECT_EQ(order, "513");
 }
 
 TEST(BusyDelay, ReplacesTheWorkValueCountTimesAndPumpsNowAndThen) {

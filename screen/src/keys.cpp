@@ -275,6 +275,8 @@ void PumpSlow() {
     l.service_due = g_pump_count + detail::kServiceEvery;
     l.backend->Service();
   }
+  // A press already made acts before the script presses the next key.
+  if (l.trap_due) detail::DeliverTraps();
   if (l.have_script) {
     if (l.hold == detail::Layer::kTicks && g_pump_count >= l.hold_until) l.hold = detail::Layer::kNone;
     detail::RunScript();
