@@ -1,0 +1,186 @@
+// Scripted headless runs of the Durvel program file, in a folder of its own with
+// stand-ins for the programs it starts.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Picture {
+  std::vector<std::uint8_t> px;
+  int At(int x, int y) const { return px.at(static_cast<std::size_t>(y) * 640 + x); }
+  int Count(int colour, int x1, int y1, int x2, int y2) const {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) n += At(x, y) == colour;
+    return n;
+  }
+};
+
+Picture ReadPng(const fs::path& path) {
+  Picture p;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return p;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(f);
+    return {};
+  }
+  png_init_io(png, f);
+  png_read_info(png, info);
+  const auto w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+  p.px.resize(w * h);
+  for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, p.px.data() + y * w, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(f);
+  return p;
+}
+
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// Past the methods page, the frame and the six commentary waits, to the wait
+// after the last step; and past it.
+const std::string kToLastWait = Repeat("idle\nkey Space\n", 8) + "idle\n";
+const std::string kToEnd = kToLastWait + "key Space\n";
+
+struct Result {
+  int status;
+  std::string log;
+};
+
+class DurvelRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("durvel-run-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy_file(ORBITS_PATH, dir / "orbits");
+    fs::create_symlink("orbits", dir / "Durvel");
+    // The programs Durvel starts: stand-ins that record their start.
+    for (const char* name : {"Talmec", "Quisar"}) {
+      std::ofstream(dir / name) << "#!/bin/sh\necho " << name << " > started.txt\n";
+      fs::permissions(dir / name, fs::perms::owner_all);
+    }
+  }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(dir);
+  }
+
+  Result Start(const std::string& script) {
+    fs::remove(dir / "events.log");
+    fs::remove(dir / "started.txt");
+    std::ofstream(dir / "script.txt") << script;
+    const std::string cmd = "cd '" + dir.string() +
+                            "' && env ORBITS_HEADLESS=1 ORBITS_SCRIPT=script.txt ORBITS_OUT=. ./Durvel 2>stderr.txt";
+    const int raw = std::system(cmd.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read("events.log")};
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(dir / name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  Picture Snap(const std::string& name) const { return ReadPng(dir / name); }
+
+  // The log up to the hand-over to `program`, which then ran: the stand-in
+  // beside Durvel, or the package's own program when the build has one.
+  void ExpectHandOver(const Result& r, const std::string& before, const std::string& program, const std::string& where) {
+    const std::string head = before + "chain " + program + ".exe\n";
+    ASSERT_EQ(r.log.substr(0, head.size()), head) << where << "\n" << r.log;
+    const std::string rest = r.log.substr(head.size());
+    if (rest.rfind("start " + program + "\n", 0) == 0) return;
+    EXPECT_EQ(rest, "end\n") << where;
+    EXPECT_EQ(r.status, 0) << where;
+    EXPECT_EQ(Read("started.txt"), program + "\n") << where;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(DurvelRun, FromTheMethodsPageToTheSynopticPanel) {
+  const Result r = Start("idle\nsnap page.png\nkey Space\nidle\nsnap frame.png\nkey Space\n" +
+                         Repeat("idle\nkey Space\n", 6) + "idle\nsnap end.png\nkey Space\n");
+  ExpectHandOver(r, "start Durvel\nsnap page.png\nsnap frame.png\nsnap end.png\n", "Quisar", "the tour");
+
+  const Picture page = Snap("page.png");
+  ASSERT_EQ(page.px.size(), 640u * 480u);
+  EXPECT_GT(page.Count(14, 0, 0, 399, 15), 300);   // the title, 2 x 1
+  EXPECT_GT(page.Count(14, 0, 32, 111, 47), 100);  // "General method"
+  EXPECT_GT(page.Count(7, 0, 448, 639, 479), 500);  // the two bottom lines
+  EXPECT_EQ(page.Count(7, 0, 0, 639, 31), 0);
+
+  const Picture frame = Snap("frame.png");
+  EXPECT_EQ(frame.At(0, 0), 7);
+  EXPECT_EQ(frame.At(319, 300), 7);
+  EXPECT_EQ(frame.At(319, 55), 0);
+  EXPECT_EQ(frame.At(311, 200), 1);  // body 1 of each panel
+  EXPECT_EQ(frame.At(631, 200), 1);
+
+  const Picture end = Snap("end.png");
+  EXPECT_GT(end.Count(12, 264, 48, 367, 63), 100);  // "Step n°: 3000"
+  EXPECT_GT(end.Count(10, 8, 432, 79, 447), 50);    // "F1...Help"
+  EXPECT_GT(end.Count(10, 328, 432, 559, 447), 150);  // "F8...to read again APPROACHES"
+}
+
+TEST_F(DurvelRun, NavigationKeysLeaveFromEveryScreen) {
+  // Some 90 steps into the comparison, before its first commentary wait.
+  const std::string in_comparison = Repeat("idle\nkey Space\n", 2) + "ticks 6000\n";
+  struct Case {
+    const char* where;
+    std::string script;
+    const char* program;  // started, or null when the program just ends
+  } cases[] = {
+      {"F8 on the methods page", "idle\nkey F8\n", "Talmec"},
+      {"F9 on the methods page", "idle\nkey F9\n", "Quisar"},
+      {"F9 on the frame", "idle\nkey Space\nidle\nkey F9\n", "Quisar"},
+      {"F8 in the middle of the comparison", in_comparison + "key F8\n", "Talmec"},
+      {"F9 in the middle of the comparison", in_comparison + "key F9\n", "Quisar"},
+      {"F8 in the last wait", kToLastWait + "key F8\n", "Talmec"},
+      {"F10 in the help window of the comparison", in_comparison + "key F1\nidle\nkey F10\n", nullptr},
+      {"F10 at a commentary wait", Repeat("idle\nkey Space\n", 3) + "idle\nkey F10\n", nullptr},
+  };
+  for (const Case& c : cases) {
+    const Result r = Start(c.script);
+    if (c.program) {
+      ExpectHandOver(r, "start Durvel\n", c.program, c.where);
+    } else {
+      EXPECT_EQ(r.status, 0) << c.where;
+      EXPECT_EQ(r.log, "start Durvel\nend\n") << c.where;
+    }
+  }
+}
+
+TEST_F(DurvelRun, AMissingSynopticPanelEndsTheProgramWithTheFailure) {
+  fs::remove(dir / "Quisar");
+  const Result r = Start(kToEnd);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.log, "start Durvel\nchain Quisar.exe\nchain-failed Quisar.exe no such program file\nend\n");
+  EXPECT_EQ(Read("stderr.txt"), "cannot start Quisar.exe: no such program file\n");
+}
+
+TEST_F(DurvelRun, TheScriptRunningOutEndsTheProgram) {
+  const Result r = Start("idle\nkey Space\nidle\nkey Space\nidle\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.log, "start Durvel\nscript-end\nend\n");
+}
+
+}  // namespace
