@@ -251,7 +251,7 @@ TEST(SkeinSystemState, BodyCountMustBeEvenAndFitTheArrays) {
   EXPECT_NO_THROW(skeins::SetSystemInitialConditions(skeins::kMaxBodies, 1, 0, s.Positions, s.PilotVelocity));
 }
 
-TEST(SkeinSystemTables, CellsHoldTheirLaunchingFactorsAsSpecified) {
+TEST(SkeinSystemTables, CellsHoldTheirLaunchingFactorsInTheirPrecision) {
   const auto& hexmar = skeins::HexmarSystemTable();
   ASSERT_EQ(hexmar.cells.size(), 10u);
   EXPECT_EQ(hexmar.cells[1].system.TangentialFactor, double(0.983f));

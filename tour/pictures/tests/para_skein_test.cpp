@@ -68,6 +68,17 @@ TEST_F(ParaSkein, SixBodyFormsCloseAfterTheirKnownSteps) {
   for (const auto& c : cases) EXPECT_EQ(pictures::DrawParaSkein6(320, 240, 100, c.form), c.steps) << c.name;
 }
 
+TEST_F(ParaSkein, SixBodyOrbitThatDoesNotCloseIsDrawnAsFarAsItsRecordingHolds) {
+  // Launched between the table's systems, the orbit does not come back near its
+  // start within the recording: it stops at the last slot and draws it all.
+  ParaSkein6Form open = ParaSkein6Form::Panel();
+  open.vt = 0.5;
+  open.va = 0.9;
+  const Screen shown = OnClearScreen([&] { EXPECT_EQ(pictures::DrawParaSkein6(320, 240, 100, open), 4000); });
+  const Screen closed = OnClearScreen([] { pictures::DrawParaSkein6(320, 240, 100, ParaSkein6Form::Panel()); });
+  EXPECT_GT(Lit(shown), Lit(closed));
+}
+
 TEST_F(ParaSkein, EightBodyPictureEndsWithTheClosingStep) {
   EXPECT_EQ(pictures::DrawParaSkein8(559, 400, 72), 838);
   skeins::BodyColours oktrin;
