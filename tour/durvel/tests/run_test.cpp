@@ -102,12 +102,17 @@ class DurvelRun : public ::testing::Test {
   Picture Snap(const std::string& name) const { return ReadPng(dir / name); }
 
   // The log up to the hand-over to `program`, which then ran: the stand-in
-  // beside Durvel, or the package's own program when the build has one.
+  // beside Durvel, or the package's own program when the build has one, started
+  // in the same process and ended by the F10 that the script ends with.
   void ExpectHandOver(const Result& r, const std::string& before, const std::string& program, const std::string& where) {
     const std::string head = before + "chain " + program + ".exe\n";
     ASSERT_EQ(r.log.substr(0, head.size()), head) << where << "\n" << r.log;
     const std::string rest = r.log.substr(head.size());
-    if (rest.rfind("start " + program + "\n", 0) == 0) return;
+    if (rest.rfind("start " + program + "\n", 0) == 0) {
+      EXPECT_EQ(rest, "start " + program + "\nend\n") << where;
+      EXPECT_EQ(r.status, 0) << where;
+      return;
+    }
     EXPECT_EQ(rest, "end\n") << where;
     EXPECT_EQ(r.status, 0) << where;
     EXPECT_EQ(Read("started.txt"), program + "\n") << where;
@@ -118,7 +123,7 @@ class DurvelRun : public ::testing::Test {
 
 TEST_F(DurvelRun, FromTheMethodsPageToTheSynopticPanel) {
   const Result r = Start("idle\nsnap page.png\nkey Space\nidle\nsnap frame.png\nkey Space\n" +
-                         Repeat("idle\nkey Space\n", 6) + "idle\nsnap end.png\nkey Space\n");
+                         Repeat("idle\nkey Space\n", 6) + "idle\nsnap end.png\nkey Space\nidle\nkey F10\n");
   ExpectHandOver(r, "start Durvel\nsnap page.png\nsnap frame.png\nsnap end.png\n", "Quisar", "the tour");
 
   const Picture page = Snap("page.png");
@@ -159,7 +164,7 @@ TEST_F(DurvelRun, NavigationKeysLeaveFromEveryScreen) {
       {"F10 at a commentary wait", Repeat("idle\nkey Space\n", 3) + "idle\nkey F10\n", nullptr},
   };
   for (const Case& c : cases) {
-    const Result r = Start(c.script);
+    const Result r = Start(c.program ? c.script + "idle\nkey F10\n" : c.script);
     if (c.program) {
       ExpectHandOver(r, "start Durvel\n", c.program, c.where);
     } else {

@@ -77,7 +77,8 @@ TEST(OvrinRun, NavigationKeysLeaveFromEveryState) {
 }
 
 // With a file in the place of the program asked for, the hand-over starts it.
-// Once that program is one of the package, the package's own starts instead.
+// Once that program is one of the package, the package's own starts instead, in
+// the same process, and the F10 that ends the script ends it.
 TEST(OvrinRun, TheHandOversStartTheFileAskedFor) {
   struct Case {
     const char* file;
@@ -90,12 +91,12 @@ TEST(OvrinRun, TheHandOversStartTheFileAskedFor) {
     ProgramFolder folder(ORBITS_PATH, {"Ovrin"});
     folder.AddScript(c.file, "#!/bin/sh\necho " + std::string(c.file) + " > ran.txt\n");
     const std::string name = std::string(c.file).substr(0, 6);
-    const RunResult r = folder.Run("Ovrin", c.script);
+    const RunResult r = folder.Run("Ovrin", c.script + "idle\nkey F10\n");
     EXPECT_EQ(r.status, 0) << c.file << ": " << r.err;
     EXPECT_EQ(r.log.rfind("start Ovrin\nchain " + std::string(c.file) + "\n", 0), 0u) << r.log;
     EXPECT_EQ(r.log.find("chain-failed"), std::string::npos) << r.log;
     EXPECT_TRUE(folder.Read("ran.txt") == std::string(c.file) + "\n" ||
-                r.log.find("start " + name + "\n") != std::string::npos)
+                r.log == "start Ovrin\nchain " + std::string(c.file) + "\nstart " + name + "\nend\n")
         << c.file << "\n" << r.log;
   }
 }
