@@ -1,0 +1,87 @@
+// Hexmar and Oktrin, the two-polygon skein programs: simple ortho and para skeins
+// of two equilateral triangles (six bodies) or two squares (eight bodies), chosen
+// from a fixed table of systems and presented in three views, all bodies at once or
+// one body after the other, or recorded and turned in space with the cursor keys.
+#pragma once
+
+#include <string>
+
+#include "hexmar/pages.h"
+#include "kit/help.h"
+#include "kit/keys.h"
+#include "skeins/integration.h"
+#include "skeins/replay.h"
+#include "skeins/system.h"
+#include "skeins/three_view.h"
+
+// The programs' main flows; all their state lives inside the call.
+void RunHexmar();
+void RunOktrin();
+
+namespace hexmar {
+
+// The steps the recording of the rotation presentation holds per orbit. The
+// parade, which never closes, stops there.
+constexpr int kRecordedStepsMax = 4000;
+
+// The viewer's label of a turn: "RotOY=" and the like, then the absolute value of
+// the angle with its decimals and no sign, and the degree sign (code page 437).
+std::string RotationLabel(std::string_view axis, double angle);
+
+// The crossing count at (616, 464) in colour 7, with its leading blank, padded with
+// blanks to the right edge of the screen so nothing of a longer count remains.
+void DrawCrossingCount(int count);
+
+// The whole state of one run of the program.
+struct Program {
+  explicit Program(int bodies);
+  // The key handlers hold pointers into the program.
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  void Run();
+
+  // Resume points of the main flow: the targets of F7 and F6.
+  enum class Step { kTable, kMenu };
+  void StartUp();
+  void SystemTableStep();
+  // The menu and the chosen presentation; the step to go on with.
+  Step MenuStep();
+  void PresentationSetUp();
+
+  void SimultaneousPresentation();
+  void SuccessivePresentation();
+  void RotationPresentation();
+
+  // One step of a run: the key pump, then the step-start copy, the distances and
+  // the symmetric system step.
+  void SystemStep();
+  void Delay();
+  void DrawHelpLabel();
+  void DrawCrossingLabel(std::string_view label, int x);
+
+  const Build& build;
+  const int N;
+  skeins::BodyColours colours;
+  skeins::SkeinState state;
+  skeins::SkeinSystem system;  // the accepted system of the table
+  int stop_flag = 0;
+  int crossing_count = 0;
+  int run_steps = 0;  // steps of the current run
+
+  kit::HelpLines help_lines = kit::HelpLines(kHelpEntries);
+  kit::HelpWindowPoint help_point;
+  kit::HelpKey help_key{&help_lines, kit::kPositionedHelp, &help_point};
+  kit::DelayCount delay;
+  double delay_work = 1;
+
+  int presentation_choice = 1;
+  int inclination = -20;  // the perspective's tilt; the viewer's turn about OY
+  double rot_oz = 0;      // the viewer's turn about OZ
+  double radius_min2 = 1, radius_max2 = 1;
+
+  skeins::StoredPath record;
+  int recorded_steps = 0;
+};
+
+}  // namespace hexmar
