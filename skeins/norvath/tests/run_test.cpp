@@ -440,10 +440,12 @@ TEST_F(Norvath, AProgramFileThatCannotBeStartedLeadsBackToTheTitlePage) {
     EXPECT_TRUE(IsTitlePage(title));  // over the whole screen: the viewport was lifted
     EXPECT_TRUE(BigTextAt(title, c.rows, "   ORTHO SKEINS", 2, 1, 268, 40, 14));
   }
-  // With the file in place the program hands over.
+  // With the file in place the program hands over: the synoptic panel starts in
+  // the same process and ends on F10.
   fs::remove(dir / "events.log");
-  const Result r = Start(kToCatalogue + "idle\nkey F9\n");
-  EXPECT_NE(r.log.find("chain Quisar.exe\n"), std::string::npos);
+  const Result r = Start(kToCatalogue + "idle\nkey F9\nidle\nkey F10\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.log.ends_with("chain Quisar.exe\nstart Quisar\nend\n")) << r.log;
   EXPECT_EQ(r.log.find("chain-failed"), std::string::npos) << r.log;
 }
 
