@@ -1,0 +1,128 @@
+#include "talmec/talmec.h"
+
+#include <string_view>
+
+#include "kit/bigtext.h"
+#include "screen/screen.h"
+
+namespace talmec {
+
+namespace {
+
+void Big(std::string_view text, int xs, int ys, int x, int y, int colour) {
+  kit::DrawBigText(scr::Cp437(text), xs, ys, x, y, colour, 0);
+}
+
+struct ReviewLine {
+  int colour;
+  std::string_view text;
+};
+
+// Rows 5 to 27.
+constexpr ReviewLine kReviewLines[] = {
+    {7, "The royal route of equations of motions being often unworkable, studies of"},
+    {7, "orbits were undertaken along very different approaches."},
+    {7, ""},
+    {14, "Mathematical approaches:"},
+    {7, ""},
+    {7, "     1-equations by integration of differential laws from Newton,"},
+    {7, ""},
+    {7, "     2-demonstration of geometrical properties,"},
+    {7, ""},
+    {7, "     3-global algebraic reasoning on energy functions."},
+    {7, ""},
+    {14, "Experimental approaches with computers:"},
+    {7, ""},
+    {7, "     4-empirical acquisition of initial paramaters (positions, speed vectors),"},
+    {7, ""},
+    {7, "     5-obtention of initial parameters through geometric algorithms,"},
+    {7, ""},
+    {7, "     6-stability evaluation by Lyapunov exponent,"},
+    {7, ""},
+    {7, "     7-computation methods in this study."},
+    {7, ""},
+    {7, "Each one of these approaches will be presented hereafter."},
+    {7, ""},
+};
+
+}  // namespace
+
+void DrawReviewPage() {
+  Big("Different approaches for orbit studies", 2, 1, 20, 16, 14);
+  scr::Locate(5, 1);
+  for (const ReviewLine& line : kReviewLines) {
+    scr::SetTextColour(line.colour);
+    scr::Print(scr::Cp437(line.text));
+  }
+  Big("F1...HELP    F8...to come back to this review of Approaches.", 1, 1, 0, 447, 7);
+  Big("F9...shortcut towards the synoptic of demonstrations.", 1, 1, 0, 463, 7);
+}
+
+void ShowChapterScreen(const ChapterScreen& screen) {
+  scr::Clear();
+  Big(screen.title, 2, 1, 0, 0, 14);
+  for (const PageLine& line : screen.lines) {
+    if (line.big_y >= 0) {
+      Big(line.text, 2, 1, 0, line.big_y, line.colour);
+      continue;
+    }
+    scr::Locate(line.row, 1);
+    scr::SetTextColour(line.colour);
+    scr::Print(scr::Cp437(line.text));
+  }
+  // The two bottom rows take no printed line.
+  if (!screen.bottom_447.empty()) Big(screen.bottom_447, 1, 1, 0, 447, 7);
+  if (!screen.bottom_463.empty()) Big(screen.bottom_463, 1, 1, 0, 463, 7);
+  if (screen.draw_pictures) screen.draw_pictures();
+}
+
+void SetHelpText(kit::HelpLines& lines) {
+  kit::SetHelpLines(lines, {" -Bar....to remove the help window", " -Bar....to proceed to the next step",
+                            " -F8.....to read again APPROACHES", " -F9.....short cut towards the synoptic",
+                            "         panel of demonstrations", " -F10....END"});
+}
+
+void Talmec::ReviewPage() {
+  chapter = 0;
+  screen = 0;
+  scr::Arm(8);  // F8 left held by its jump here acts again at once
+  SetHelpText(help_lines);
+  scr::Clear();
+  scr::SetMode();
+  scr::SetTextRows(30);
+  DrawReviewPage();
+}
+
+void Talmec::ApproachesMain() {
+  kit::AttachHelpKey(help_key);
+  kit::AttachNavigationKeys();
+  // In this program F8 goes back to its own review page.
+  scr::AttachHandler(8, [](void*) { throw scr::JumpTo<ReviewPageLabel>{}; });
+  for (const int f : {1, 9, 8, 10}) scr::Arm(f);
+
+  for (;;) {
+    try {
+      ReviewPage();
+      kit::WaitSpaceBar();
+      for (chapter = 1; chapter <= kChapters; ++chapter) {
+        screen = 0;
+        for (const ChapterScreen& s : ChapterScreens(chapter)) {
+          if (screen > 0) kit::WaitSpaceBar();
+          ++screen;
+          ShowChapterScreen(s);
+        }
+        kit::WaitSpaceBar();
+      }
+      chapter = kChapters;
+      kit::ChainRun("Durvel.exe");
+    } catch (const scr::JumpTo<ReviewPageLabel>&) {
+    }
+  }
+}
+
+}  // namespace talmec
+
+void RunTalmec() {
+  talmec::Talmec program;
+  program.ApproachesMain();
+}
