@@ -1,5 +1,5 @@
 // Scripted headless runs of the Talmec program file, in a folder of its own with
-// the methods comparison beside it and a stand-in for the synoptic panel.
+// the methods comparison and the synoptic panel beside it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,23 +28,15 @@ constexpr int kScreens = 11;
 
 class TalmecRun : public ::testing::Test {
  protected:
-  TalmecRun() { folder.AddScript("Quisar", "#!/bin/sh\necho Quisar > started.txt\n"); }
-  RunResult Start(const std::string& script) {
-    folder.Remove("started.txt");
-    return folder.Run("Talmec", script);
+  RunResult Start(const std::string& script) { return folder.Run("Talmec", script); }
+  // The synoptic panel starts in the same process and the F10 that ends the
+  // script ends it.
+  void ExpectPanel(const std::string& script, const std::string& where) {
+    const RunResult r = Start(script + "idle\nkey F10\n");
+    EXPECT_EQ(r.status, 0) << where;
+    EXPECT_EQ(r.log, "start Talmec\nchain Quisar.exe\nstart Quisar\nend\n") << where;
   }
-  // The log from the hand-over to the synoptic panel on: the stand-in ran in
-  // place of the process, or the package's own panel started.
-  void ExpectPanel(const RunResult& r, const std::string& before) {
-    const std::string head = before + "chain Quisar.exe\n";
-    ASSERT_EQ(r.log.substr(0, head.size()), head) << r.log;
-    const std::string rest = r.log.substr(head.size());
-    if (rest.rfind("start Quisar\n", 0) == 0) return;
-    EXPECT_EQ(rest, "end\n");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(folder.Read("started.txt"), "Quisar\n");
-  }
-  ProgramFolder folder{ORBITS_PATH, {"Talmec", "Durvel"}};
+  ProgramFolder folder{ORBITS_PATH, {"Talmec", "Durvel", "Quisar"}};
 };
 
 TEST_F(TalmecRun, FromTheReviewPageThroughTheChaptersToTheMethodsComparison) {
@@ -108,9 +100,9 @@ TEST_F(TalmecRun, F8OnAChapterReturnsToTheReviewPageAndOnItShowsItAnew) {
 }
 
 TEST_F(TalmecRun, NavigationKeysLeaveFromPagesAndPictures) {
-  ExpectPanel(Start("idle\nkey F9\n"), "start Talmec\n");
-  ExpectPanel(Start(Repeat("idle\nkey Space\n", 3) + "ticks 3000\nkey F9\n"), "start Talmec\n");
-  ExpectPanel(Start("idle\nkey F1\nidle\nkey F9\n"), "start Talmec\n");
+  ExpectPanel("idle\nkey F9\n", "F9 on the review page");
+  ExpectPanel(Repeat("idle\nkey Space\n", 3) + "ticks 35000\nkey F9\n", "F9 in the ortho skein");
+  ExpectPanel("idle\nkey F1\nidle\nkey F9\n", "F9 in the help window");
   const RunResult end = Start(Repeat("idle\nkey Space\n", 5) + "ticks 25000\nkey F10\n");
   EXPECT_EQ(end.status, 0);
   EXPECT_EQ(end.log, "start Talmec\nend\n");
