@@ -1,82 +1,22 @@
 // Scripted runs of the Linvad program file, headless, in a folder of its own
 // where no other program of the package stands.
 #include <gtest/gtest.h>
-#include <png.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
-namespace fs = std::filesystem;
+#include "screen/program_run.h"
 
 namespace {
 
-std::vector<std::uint8_t> ReadIndices(const fs::path& path) {
-  std::vector<std::uint8_t> out;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return out;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    return {};
-  }
-  png_init_io(png, f);
-  png_read_info(png, info);
-  const auto w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-  out.resize(w * h);
-  for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, out.data() + y * w, nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(f);
-  return out;
-}
-
-struct Picture {
-  std::vector<std::uint8_t> px;
-  int At(int x, int y) const { return px.at(y * 640 + x); }
-  int Count(int colour, int x1, int y1, int x2, int y2) const {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += At(x, y) == colour;
-    return n;
-  }
-};
+using scr::testing::ProgramFolder;
+using scr::testing::Snapshot;
 
 class LinvadRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("linvad-run-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy_file(ORBITS_PATH, dir / "orbits");
-    fs::create_symlink("orbits", dir / "Linvad");
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  int Start(const std::string& script) {
-    fs::remove(dir / "events.log");
-    std::ofstream(dir / "script.txt") << script;
-    const std::string cmd = "cd '" + dir.string() +
-                            "' && env ORBITS_HEADLESS=1 ORBITS_SCRIPT=script.txt ORBITS_OUT=. ./Linvad 2>stderr.txt";
-    const int raw = std::system(cmd.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  }
-  std::string Read(const std::string& name) {
-    std::ifstream in(dir / name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  Picture Snap(const std::string& name) { return {ReadIndices(dir / name)}; }
-  fs::path dir;
+  int Start(const std::string& script) { return folder.Run("Linvad", script).status; }
+  std::string Read(const std::string& name) { return folder.Read(name); }
+  Snapshot Snap(const std::string& name) { return folder.Snap(name); }
+  ProgramFolder folder{ORBITS_PATH, {"Linvad"}};
 };
 
 // From the title page through an entry of masses 1, 1.5, 3, speed 2 and tangent
@@ -94,7 +34,7 @@ TEST_F(LinvadRun, AWholeRunEndsInStartingFerrolinWhichIsMissing) {
             "chain-failed Ferrolin.exe no such program file\nend\n");
   EXPECT_EQ(Read("stderr.txt"), "cannot start Ferrolin.exe: no such program file\n");
 
-  const Picture title = Snap("title.png");
+  const Snapshot title = Snap("title.png");
   ASSERT_EQ(title.px.size(), 640u * 480u);
   for (const int a : {0, 2, 4, 6}) {  // four nested yellow frames
     EXPECT_EQ(title.At(a, a), 14) << a;
@@ -118,7 +58,7 @@ TEST_F(LinvadRun, AWholeRunEndsInStartingFerrolinWhichIsMissing) {
   EXPECT_GT(title.Count(10, 24, 450, 87, 465), 30);  // "F1: HELP"
   EXPECT_EQ(title.Count(10, 88, 450, 631, 471), 0);
 
-  const Picture start = Snap("start.png");
+  const Snapshot start = Snap("start.png");
   EXPECT_EQ(start.At(424, 316), 14);
   EXPECT_EQ(start.At(30, 318), 7);
   EXPECT_EQ(start.At(87, 316), 9);
@@ -126,7 +66,7 @@ TEST_F(LinvadRun, AWholeRunEndsInStartingFerrolinWhichIsMissing) {
   EXPECT_EQ(start.At(595, 316), 12);
 
   // After the turn: three closed orbits, nothing drawn outside the fitted box.
-  const Picture end = Snap("end.png");
+  const Snapshot end = Snap("end.png");
   EXPECT_GT(end.Count(9, 0, 0, 639, 479), 300);
   EXPECT_GT(end.Count(10, 0, 0, 639, 479), 300);
   EXPECT_GT(end.Count(12, 0, 0, 639, 479), 300);
@@ -134,11 +74,7 @@ TEST_F(LinvadRun, AWholeRunEndsInStartingFerrolinWhichIsMissing) {
 }
 
 TEST_F(LinvadRun, AFerrolinStandingBesideTheProgramIsStartedInItsPlace) {
-  {
-    std::ofstream f(dir / "Ferrolin.exe");
-    f << "#!/bin/sh\necho started > ferrolin.txt\n";
-  }
-  fs::permissions(dir / "Ferrolin.exe", fs::perms::owner_all);
+  folder.AddScript("Ferrolin.exe", "#!/bin/sh\necho started > ferrolin.txt\n");
   const int status = Start(std::string(kToStart) + "key Space\nidle\nkey Space\n");
   EXPECT_EQ(status, 0) << Read("stderr.txt");
   EXPECT_EQ(Read("ferrolin.txt"), "started\n");

@@ -1,82 +1,22 @@
 // Scripted runs of the Septil program file, headless, in a folder of its own
 // where no other program of the package stands.
 #include <gtest/gtest.h>
-#include <png.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
-namespace fs = std::filesystem;
+#include "screen/program_run.h"
 
 namespace {
 
-std::vector<std::uint8_t> ReadIndices(const fs::path& path) {
-  std::vector<std::uint8_t> out;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return out;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    return {};
-  }
-  png_init_io(png, f);
-  png_read_info(png, info);
-  const auto w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-  out.resize(w * h);
-  for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, out.data() + y * w, nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(f);
-  return out;
-}
-
-struct Picture {
-  std::vector<std::uint8_t> px;
-  int At(int x, int y) const { return px.at(y * 640 + x); }
-  int Count(int colour, int x1, int y1, int x2, int y2) const {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += At(x, y) == colour;
-    return n;
-  }
-};
+using scr::testing::ProgramFolder;
+using scr::testing::Snapshot;
 
 class SeptilRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("septil-run-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy_file(ORBITS_PATH, dir / "orbits");
-    fs::create_symlink("orbits", dir / "Septil");
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  int Start(const std::string& script) {
-    fs::remove(dir / "events.log");
-    std::ofstream(dir / "script.txt") << script;
-    const std::string cmd = "cd '" + dir.string() +
-                            "' && env ORBITS_HEADLESS=1 ORBITS_SCRIPT=script.txt ORBITS_OUT=. ./Septil 2>stderr.txt";
-    const int raw = std::system(cmd.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  }
-  std::string Read(const std::string& name) {
-    std::ifstream in(dir / name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  Picture Snap(const std::string& name) { return {ReadIndices(dir / name)}; }
-  fs::path dir;
+  int Start(const std::string& script) { return folder.Run("Septil", script).status; }
+  std::string Read(const std::string& name) { return folder.Read(name); }
+  Snapshot Snap(const std::string& name) { return folder.Snap(name); }
+  ProgramFolder folder{ORBITS_PATH, {"Septil"}};
 };
 
 TEST_F(SeptilRun, TitleMenuStartFigureAndAnimation) {
@@ -87,7 +27,7 @@ TEST_F(SeptilRun, TitleMenuStartFigureAndAnimation) {
   EXPECT_EQ(Read("events.log"),
             "start Septil\nsnap title.png\nsnap menu.png\nsnap start.png\nsnap animation.png\nend\n");
 
-  const Picture title = Snap("title.png");
+  const Snapshot title = Snap("title.png");
   ASSERT_EQ(title.px.size(), 640u * 480u);
   for (const int a : {0, 2, 4, 6}) {  // four nested yellow frames
     EXPECT_EQ(title.At(a, a), 14) << a;
@@ -108,7 +48,7 @@ TEST_F(SeptilRun, TitleMenuStartFigureAndAnimation) {
   EXPECT_GT(title.Count(10, 24, 432, 87, 447), 30);    // "F1: HELP" on row 28
   EXPECT_EQ(title.Count(11, 0, 0, 639, 247), 0);
 
-  const Picture menu = Snap("menu.png");
+  const Snapshot menu = Snap("menu.png");
   EXPECT_EQ(menu.At(0, 70), 14);
   EXPECT_EQ(menu.At(0, 210), 7);
   EXPECT_EQ(menu.At(0, 350), 7);
@@ -117,7 +57,7 @@ TEST_F(SeptilRun, TitleMenuStartFigureAndAnimation) {
 
   // Choice 1: the triangles lie on the horizontal axis; the markers of the pair
   // have a third circle.
-  const Picture start = Snap("start.png");
+  const Snapshot start = Snap("start.png");
   EXPECT_EQ(start.At(100, 239), 7);
   EXPECT_EQ(start.At(320, 10), 7);
   EXPECT_EQ(start.At(480, 239 - 3), 10);   // body 2 at 160
@@ -128,7 +68,7 @@ TEST_F(SeptilRun, TitleMenuStartFigureAndAnimation) {
   EXPECT_GT(start.Count(10, 24, 104, 119, 119), 30);  // "M2=10"
 
   // The animation has drawn trails away from the axis: body 2 moves down.
-  const Picture animation = Snap("animation.png");
+  const Snapshot animation = Snap("animation.png");
   EXPECT_GT(animation.Count(10, 470, 245, 490, 300), 20);
   EXPECT_GT(animation.Count(12, 530, 245, 550, 300), 5);  // L2, outside the pair
 }

@@ -1,53 +1,16 @@
 // Scripted headless runs of the Durvel program file, in a folder of its own with
 // stand-ins for the programs it starts.
 #include <gtest/gtest.h>
-#include <png.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
-namespace fs = std::filesystem;
+#include "screen/program_run.h"
 
 namespace {
 
-struct Picture {
-  std::vector<std::uint8_t> px;
-  int At(int x, int y) const { return px.at(static_cast<std::size_t>(y) * 640 + x); }
-  int Count(int colour, int x1, int y1, int x2, int y2) const {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += At(x, y) == colour;
-    return n;
-  }
-};
-
-Picture ReadPng(const fs::path& path) {
-  Picture p;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return p;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    return {};
-  }
-  png_init_io(png, f);
-  png_read_info(png, info);
-  const auto w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-  p.px.resize(w * h);
-  for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, p.px.data() + y * w, nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(f);
-  return p;
-}
+using scr::testing::ProgramFolder;
+using scr::testing::RunResult;
+using scr::testing::Snapshot;
 
 std::string Repeat(const std::string& s, int n) {
   std::string out;
@@ -60,51 +23,26 @@ std::string Repeat(const std::string& s, int n) {
 const std::string kToLastWait = Repeat("idle\nkey Space\n", 8) + "idle\n";
 const std::string kToEnd = kToLastWait + "key Space\n";
 
-struct Result {
-  int status;
-  std::string log;
-};
-
 class DurvelRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("durvel-run-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy_file(ORBITS_PATH, dir / "orbits");
-    fs::create_symlink("orbits", dir / "Durvel");
     // The programs Durvel starts: stand-ins that record their start.
-    for (const char* name : {"Talmec", "Quisar"}) {
-      std::ofstream(dir / name) << "#!/bin/sh\necho " << name << " > started.txt\n";
-      fs::permissions(dir / name, fs::perms::owner_all);
-    }
-  }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(dir);
+    for (const std::string name : {"Talmec", "Quisar"})
+      folder.AddScript(name, "#!/bin/sh\necho " + name + " > started.txt\n");
   }
 
-  Result Start(const std::string& script) {
-    fs::remove(dir / "events.log");
-    fs::remove(dir / "started.txt");
-    std::ofstream(dir / "script.txt") << script;
-    const std::string cmd = "cd '" + dir.string() +
-                            "' && env ORBITS_HEADLESS=1 ORBITS_SCRIPT=script.txt ORBITS_OUT=. ./Durvel 2>stderr.txt";
-    const int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read("events.log")};
+  RunResult Start(const std::string& script) {
+    folder.Remove("started.txt");
+    return folder.Run("Durvel", script);
   }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(dir / name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  Picture Snap(const std::string& name) const { return ReadPng(dir / name); }
+  std::string Read(const std::string& name) const { return folder.Read(name); }
+  Snapshot Snap(const std::string& name) const { return folder.Snap(name); }
 
   // The log up to the hand-over to `program`, which then ran: the stand-in
   // beside Durvel, or the package's own program when the build has one, started
   // in the same process and ended by the F10 that the script ends with.
-  void ExpectHandOver(const Result& r, const std::string& before, const std::string& program, const std::string& where) {
+  void ExpectHandOver(const RunResult& r, const std::string& before, const std::string& program,
+                      const std::string& where) {
     const std::string head = before + "chain " + program + ".exe\n";
     ASSERT_EQ(r.log.substr(0, head.size()), head) << where << "\n" << r.log;
     const std::string rest = r.log.substr(head.size());
@@ -118,29 +56,29 @@ class DurvelRun : public ::testing::Test {
     EXPECT_EQ(Read("started.txt"), program + "\n") << where;
   }
 
-  fs::path dir;
+  ProgramFolder folder{ORBITS_PATH, {"Durvel"}};
 };
 
 TEST_F(DurvelRun, FromTheMethodsPageToTheSynopticPanel) {
-  const Result r = Start("idle\nsnap page.png\nkey Space\nidle\nsnap frame.png\nkey Space\n" +
-                         Repeat("idle\nkey Space\n", 6) + "idle\nsnap end.png\nkey Space\nidle\nkey F10\n");
+  const RunResult r = Start("idle\nsnap page.png\nkey Space\nidle\nsnap frame.png\nkey Space\n" +
+                            Repeat("idle\nkey Space\n", 6) + "idle\nsnap end.png\nkey Space\nidle\nkey F10\n");
   ExpectHandOver(r, "start Durvel\nsnap page.png\nsnap frame.png\nsnap end.png\n", "Quisar", "the tour");
 
-  const Picture page = Snap("page.png");
+  const Snapshot page = Snap("page.png");
   ASSERT_EQ(page.px.size(), 640u * 480u);
   EXPECT_GT(page.Count(14, 0, 0, 399, 15), 300);   // the title, 2 x 1
   EXPECT_GT(page.Count(14, 0, 32, 111, 47), 100);  // "General method"
   EXPECT_GT(page.Count(7, 0, 448, 639, 479), 500);  // the two bottom lines
   EXPECT_EQ(page.Count(7, 0, 0, 639, 31), 0);
 
-  const Picture frame = Snap("frame.png");
+  const Snapshot frame = Snap("frame.png");
   EXPECT_EQ(frame.At(0, 0), 7);
   EXPECT_EQ(frame.At(319, 300), 7);
   EXPECT_EQ(frame.At(319, 55), 0);
   EXPECT_EQ(frame.At(311, 200), 1);  // body 1 of each panel
   EXPECT_EQ(frame.At(631, 200), 1);
 
-  const Picture end = Snap("end.png");
+  const Snapshot end = Snap("end.png");
   EXPECT_GT(end.Count(12, 264, 48, 367, 63), 100);  // "Step n°: 3000"
   EXPECT_GT(end.Count(10, 8, 432, 79, 447), 50);    // "F1...Help"
   EXPECT_GT(end.Count(10, 328, 432, 559, 447), 150);  // "F8...to read again APPROACHES"
@@ -164,7 +102,7 @@ TEST_F(DurvelRun, NavigationKeysLeaveFromEveryScreen) {
       {"F10 at a commentary wait", Repeat("idle\nkey Space\n", 3) + "idle\nkey F10\n", nullptr},
   };
   for (const Case& c : cases) {
-    const Result r = Start(c.program ? c.script + "idle\nkey F10\n" : c.script);
+    const RunResult r = Start(c.program ? c.script + "idle\nkey F10\n" : c.script);
     if (c.program) {
       ExpectHandOver(r, "start Durvel\n", c.program, c.where);
     } else {
@@ -175,15 +113,15 @@ TEST_F(DurvelRun, NavigationKeysLeaveFromEveryScreen) {
 }
 
 TEST_F(DurvelRun, AMissingSynopticPanelEndsTheProgramWithTheFailure) {
-  fs::remove(dir / "Quisar");
-  const Result r = Start(kToEnd);
+  folder.Remove("Quisar");
+  const RunResult r = Start(kToEnd);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.log, "start Durvel\nchain Quisar.exe\nchain-failed Quisar.exe no such program file\nend\n");
   EXPECT_EQ(Read("stderr.txt"), "cannot start Quisar.exe: no such program file\n");
 }
 
 TEST_F(DurvelRun, TheScriptRunningOutEndsTheProgram) {
-  const Result r = Start("idle\nkey Space\nidle\nkey Space\nidle\n");
+  const RunResult r = Start("idle\nkey Space\nidle\nkey Space\nidle\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.log, "start Durvel\nscript-end\nend\n");
 }
