@@ -1,0 +1,79 @@
+// Tessil, the program of ortho and para skeins of four bodies: a title page and a
+// page on the initial configuration, a table of ten systems, a menu of three
+// presentations (the four bodies together, one body after the other, the recorded
+// orbits turned in space with the cursor keys) and the presentations themselves.
+#pragma once
+
+#include <string>
+
+#include "kit/help.h"
+#include "kit/keys.h"
+#include "skeins/replay.h"
+#include "skeins/system.h"
+#include "skeins/three_view.h"
+#include "tessil/four_body.h"
+#include "tessil/pages.h"
+
+// The program's main flow; all its state lives inside the call.
+void RunTessil();
+
+namespace tessil {
+
+// The body colours: 9, 10, 12, 14 for bodies 1..4.
+skeins::BodyColours FourBodyColours();
+
+// The viewer's label of a turn: "RotOY=" and the like, then the absolute value of
+// the angle and the degree sign (code page 437).
+std::string RotationLabel(std::string_view axis, int angle);
+
+// The crossing labels of the presentations.
+inline constexpr std::string_view kCrossingLabel = "Number of equatorial crossings:";
+
+// The whole state of one run of the program.
+struct Program {
+  Program();
+  // The key handlers hold pointers into the program.
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  void Run();
+
+  // Resume points of the main flow: the targets of F7 and F6.
+  enum class Step { kTable, kMenu };
+  void StartUp();
+  void SystemTableStep();
+  // The menu and the chosen presentation; the step to go on with.
+  Step MenuStep();
+  void PresentationSetUp();
+
+  void SimultaneousPresentation();
+  void SuccessivePresentation();
+  void RotationPresentation();
+
+  // One step of a run: the key pump, then the step sequence.
+  void FourBodyStep();
+  void CountCrossing();
+  void Delay();
+  void Restart();  // the four bodies back at their start
+
+  FourBodyState state;
+  skeins::BodyColours colours = FourBodyColours();
+  skeins::SkeinSystem system;  // the accepted system of the table
+
+  kit::HelpLines help_lines = kit::HelpLines(kHelpEntries);
+  kit::HelpWindowPoint help_point;
+  kit::HelpKey help_key{&help_lines, kit::kPositionedHelp, &help_point};
+  kit::DelayCount delay;
+  double delay_work = 1;
+
+  int presentation_choice = 1;
+  int inclination = -20;  // the perspective's tilt; the viewer's turn about OY
+  int rot_oz = 0;         // the viewer's turn about OZ
+  int crossing_count = 0;
+  ClosureWatch watch;  // the simultaneous run's closure and radii
+  int run_steps = 0;   // steps of the current run
+
+  skeins::StoredPath record;
+};
+
+}  // namespace tessil

@@ -1,0 +1,121 @@
+#include "tessil/pages.h"
+
+#include <string_view>
+#include <vector>
+
+#include "kit/bigtext.h"
+#include "pictures/para_skein.h"
+#include "screen/screen.h"
+
+namespace tessil {
+
+namespace {
+
+void Big(std::string_view text, int x, int y, int colour) {
+  kit::DrawBigText(scr::Cp437(text), 2, 1, x, y, colour, 0);
+}
+
+void PrintAt(int row, int column, std::string_view text, int colour) {
+  scr::Locate(row, column);
+  scr::SetTextColour(colour);
+  scr::Print(scr::Cp437(text));
+}
+
+struct Section {
+  std::string_view heading;
+  std::vector<std::string_view> lines;
+};
+
+}  // namespace
+
+void ShowFourBodyTitlePage(skeins::BodyColours& colours) {
+  for (int i = 0; i <= 6; i += 2) scr::BoxOutline(i, i, 639 - i, 479 - i, 14);
+  pictures::DrawParaSkein4(132, 100, 100, pictures::ParaSkein4Form::Title(&colours));
+  Big("  SIMPLE 3D ORBITS", 270, 40, 14);
+  Big("        WITH", 270, 72, 14);
+  Big(" 4 EQUAL-MASS BODIES", 262, 104, 14);
+  PrintAt(10, 36, "(Comparison of ortho and para skeins)", 14);
+  int y = 204;
+  for (const std::string_view line :
+       {"SIMPLE BUT VERY TYPICAL SKEINS:", "polygons are reduced to the diagonals",
+        "of the initial square; these diagonals", "have either same spin (ortho)) or", "opposite spin (para)."}) {
+    Big(line, 24, y, 11);
+    y += 24;
+  }
+  y = 340;
+  for (const std::string_view line :
+       {"REGULAR COMPUTATION METHOD:", "Euler steps with circular permutation", "among all the bodies."}) {
+    Big(line, 24, y, 6);
+    y += 24;
+  }
+  PrintAt(28, 4, "F1: HELP", 10);
+}
+
+void ShowInitialConfigurationPage() {
+  scr::Clear();
+  const std::vector<Section> sections = {
+      {"Initial Configuration:", {"a square in the equatorial (horizontal) plane."}},
+      {"Ascensional speed:",
+       {"same modulus for the 4 bodies but direction is upwards for the 2 bodies of one",
+        "diagonal and downwards for the two bodies of the other diagonal."}},
+      {"Tangential speed:",
+       {"same modulus but with two possibilities regarding the spin:",
+        "     -ortho configuration: same spin for both diagonals,",
+        "     -para configuration: opposite spin for each diagonal."}},
+      {"Simple orbits",
+       {"This presentation is limited to simple orbits by using simple integers for the",
+        "polar increment (1, 2, 3) instead of a ratio of simple integers; doing so, orbit",
+        "closures appear after a limited number of equatorial crossings (2 or 4)."}},
+      {"Method for computation:",
+       {"Regular Euler method because such configurations limited to 4 bodies with a",
+        "small number of equatorial crossings and no close passages are not too",
+        "sensitive as regards rounding errors: symmetric computation is not necessary",
+        "in this case, even for PARA systems, but will become compulsory with 6 bodies."}},
+      {"Radius < 1",
+       {"The cases with a radius not equal to 1 for the first equatorial crossing,",
+        "are reported only in this chapter ( 4 bodies ) because they become highly",
+        "difficult to grasp when the number of bodies is larger."}},
+  };
+  int row = 1;
+  for (const Section& s : sections) {
+    PrintAt(row++, 1, s.heading, 14);
+    for (const std::string_view line : s.lines) PrintAt(row++, 1, line, 7);
+    ++row;
+  }
+  kit::DrawBigText("F1: HELP", 1, 1, 0, 463, 10, 0);
+}
+
+void SetIntroKeysHelp(kit::HelpLines& lines, kit::HelpWindowPoint& point) {
+  kit::SetHelpLines(lines, {"Spacing bar: to withdraw this window.", "Spacing bar: to proceed for next step.",
+                            "F8: to read again DIVERSITY OF APPROACHES.", "F9: to return to the synoptic panel.",
+                            "F10: END."});
+  point = {320, 400};
+}
+
+void SetSelectionKeysHelp(kit::HelpLines& lines, kit::HelpWindowPoint& point) {
+  kit::SetHelpLines(lines, {"To make a selection:", "     -press bar to remove this window,",
+                            "     -move a yellow frame with the 4 cursor keys,", "     -validate by ENTER. ", " ",
+                            "F8: to read again DIVERSITY OF APPROACHES.", "F9: to return to the synoptic panel.",
+                            "F10: end."});
+  point = {320, 380};
+}
+
+void SetDrawingKeysHelp(kit::HelpLines& lines, kit::HelpWindowPoint& point) {
+  kit::SetHelpLines(lines, {"F3: to see the tetrahedron...spacing bar after.", "F11: press key for faster drawing.",
+                            "F12: press key fos slower drawing.", " ", "Spacing bar: to withdraw this window.",
+                            "Spacing bar: to proceed to next step.", " ", "F6: to begin again the same system.",
+                            "F7: to choose another systeme.", "F8: to read again DIVERSITY OF APPROACHES.",
+                            "F9: to return to the synoptic panel.", "F10: END."});
+  point = {320, 240};
+}
+
+void SetRotationKeysHelp(kit::HelpLines& lines, kit::HelpWindowPoint& point) {
+  kit::SetHelpLines(lines, {"The 2 views on the left ars statics.", "The right one can be oriented with",
+                            "        ...the 4 keys of the cursor.", " ", "Spacing bar: to withdraw this window.",
+                            "F6:  to begin again the same system.", "F7:  to choose another system.",
+                            "F8: to read again DIVERSITY OF APPROACHES.", "F9: to return to the synoptic panel.",
+                            "F10: END."});
+  point = {450, 250};
+}
+
+}  // namespace tessil

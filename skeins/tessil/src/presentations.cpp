@@ -1,0 +1,112 @@
+// The three presentations of the chosen system, after the set-up of the menu: the
+// four bodies together up to the closure of the orbit, one body after the other on
+// the same picture, and the orbits recorded and then turned in space.
+#include <cmath>
+#include <string>
+
+#include "kit/bigtext.h"
+#include "screen/screen.h"
+#include "tessil/program.h"
+
+namespace tessil {
+
+namespace {
+
+void DrawCrossingLabel(int x, int y, int count) {
+  kit::DrawBigText(std::string(kCrossingLabel), 1, 1, x, y, 7, 0);
+  kit::DrawBigText(scr::NumberText(count), 1, 1, 616, 464, 7, 0);
+}
+
+}  // namespace
+
+void Program::SimultaneousPresentation() {
+  scr::Clear();
+  skeins::DrawBodiesThreeViews(kBodies, state.Positions, inclination, colours);
+  kit::WaitSpaceBar();
+  DrawTetrahedron(state.Positions, inclination);
+  kit::WaitSpaceBar();
+  skeins::DrawBodiesThreeViews(kBodies, state.Positions, inclination, colours);
+
+  watch = ClosureWatch();
+  SetDrawingKeysHelp(help_lines, help_point);
+  crossing_count = 0;
+  DrawCrossingLabel(340, 464, crossing_count);
+  bool over;
+  do {
+    FourBodyStep();
+    CountCrossing();
+    skeins::DrawTrailThreeViews(kBodies, state.Positions, inclination, colours);
+    Delay();
+    over = watch.Update(state.Positions[1]);
+  } while (!over);
+
+  // Grey whatever a help window left as the text colour.
+  scr::SetTextColour(7);
+  scr::Locate(1, 50);
+  scr::Print(scr::Using("Radius mini =#.####", {std::sqrt(watch.RadiusMin2)}));
+  scr::Locate(2, 50);
+  scr::Print(scr::Using("Radius maxi =#.####", {std::sqrt(watch.RadiusMax2)}));
+  kit::WaitSpaceBar();
+}
+
+void Program::SuccessivePresentation() {
+  scr::Clear();
+  // Every body in turn on the same picture: the trails add up.
+  for (int b = 1; b <= kBodies; ++b) {
+    Restart();
+    skeins::DrawBodiesThreeViews(kBodies, state.Positions, inclination, colours);
+    SetDrawingKeysHelp(help_lines, help_point);
+    crossing_count = 0;
+    DrawCrossingLabel(350, 463, crossing_count);
+    for (int s = 1; s <= system.StepCount; ++s) {
+      FourBodyStep();
+      CountCrossing();
+      skeins::DrawBodyTrailThreeViews(b, state.Positions, inclination, colours);
+      Delay();
+    }
+    // Any key goes on; it stays pending for the next key read.
+    scr::Wait(-1);
+  }
+}
+
+void Program::RotationPresentation() {
+  scr::SetMode();
+  scr::SetTextRows(60);
+  SetRotationKeysHelp(help_lines, help_point);
+  record = skeins::StoredPath(system.OrbitCount, system.StepCount);
+  scr::Clear();
+
+  // The recording, at full speed and without the perspective: one body per orbit,
+  // records 1..StepCount.
+  for (int s = 1; s <= system.StepCount; ++s) {
+    FourBodyStep();
+    skeins::DrawTrailTwoViews(system.OrbitCount, state.Positions, colours);
+    for (int j = 1; j <= system.OrbitCount; ++j) record.Record(j, s, state.Positions[j]);
+  }
+
+  // The viewer: the right part redrawn after every key, the two left views kept.
+  scr::SetViewport(234, 0, 639, 470);
+  inclination = 0;
+  rot_oz = 0;
+  for (;;) {
+    scr::Clear();
+    scr::SetTextColour(7);
+    if (inclination != 0) {
+      scr::Locate(1, 43);
+      scr::Print(RotationLabel("RotOY=", inclination), false);
+    }
+    if (rot_oz != 0) {
+      scr::Locate(1, 63);
+      scr::Print(RotationLabel("RotOZ=", rot_oz), false);
+    }
+    skeins::DrawRotatedOrbits(system.OrbitCount, 1, system.StepCount, inclination, rot_oz, record, colours);
+    const std::string key = scr::WaitKey();
+    if (key == scr::key::kSpace) return;  // to the menu, which lifts the viewport
+    if (key == scr::key::kDown) inclination = inclination - 5;
+    if (key == scr::key::kUp) inclination = inclination + 5;
+    if (key == scr::key::kRight) rot_oz = rot_oz - 5;
+    if (key == scr::key::kLeft) rot_oz = rot_oz + 5;
+  }
+}
+
+}  // namespace tessil

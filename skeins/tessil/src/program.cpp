@@ -1,0 +1,139 @@
+#include "tessil/program.h"
+
+#include <cstdlib>
+
+#include "kit/bigtext.h"
+#include "screen/screen.h"
+
+void RunTessil() {
+  tessil::Program program;
+  program.Run();
+}
+
+namespace tessil {
+
+namespace {
+
+// Labels of the main flow that the F6 and F7 handlers jump to.
+struct MenuLabel {};
+struct TableLabel {};
+
+}  // namespace
+
+skeins::BodyColours FourBodyColours() { return skeins::BodyColours::PerBody({9, 10, 12, 14}); }
+
+std::string RotationLabel(std::string_view axis, int angle) {
+  return std::string(axis) + std::to_string(std::abs(angle)) + scr::Cp437("°");
+}
+
+Program::Program() = default;
+
+void Program::Run() {
+  AttachHelpKey(help_key);
+  scr::AttachHandler(
+      3,
+      [](void* self) {
+        auto& p = *static_cast<Program*>(self);
+        DrawTetrahedron(p.state.Positions, p.inclination);
+      },
+      this);
+  scr::AttachHandler(6, [](void*) { throw scr::JumpTo<MenuLabel>{}; });
+  scr::AttachHandler(7, [](void*) { throw scr::JumpTo<TableLabel>{}; });
+  kit::AttachNavigationKeys();
+  kit::AttachSpeedKeys(delay);
+  for (int f : {1, 8, 9, 10}) scr::Arm(f);
+
+  StartUp();
+  Step at = Step::kTable;
+  for (;;) {
+    try {
+      for (;;) {
+        if (at == Step::kTable) {
+          SystemTableStep();
+          at = Step::kMenu;
+        } else {
+          at = MenuStep();
+        }
+      }
+    } catch (const scr::JumpTo<TableLabel>&) {
+      at = Step::kTable;
+    } catch (const scr::JumpTo<MenuLabel>&) {
+      at = Step::kMenu;
+    }
+  }
+}
+
+void Program::StartUp() {
+  SetIntroKeysHelp(help_lines, help_point);
+  scr::SetMode();
+  scr::SetTextRows(30);
+  ShowFourBodyTitlePage(colours);
+  kit::WaitSpaceBar();
+  ShowInitialConfigurationPage();
+  kit::WaitSpaceBar();
+}
+
+void Program::SystemTableStep() {
+  // Always on the whole screen, also when F7 was pressed in the rotation viewer.
+  scr::SetMode();
+  scr::SetTextRows(30);
+  scr::LiftViewport();
+  SetSelectionKeysHelp(help_lines, help_point);
+  scr::Clear();
+  skeins::SelectSkeinSystem(TessilSystemTable(), system);
+}
+
+Program::Step Program::MenuStep() {
+  SetSelectionKeysHelp(help_lines, help_point);
+  scr::Clear();
+  scr::LiftViewport();
+  scr::SetMode();
+  scr::SetTextRows(30);
+  skeins::ChooseVisualisationMethod(skeins::VisualisationMenuForm::Tessil(), system.OrbitCount,
+                                    presentation_choice);
+  if (presentation_choice == 4) return Step::kTable;
+  PresentationSetUp();
+  switch (presentation_choice) {
+    case 1:
+      SimultaneousPresentation();
+      break;
+    case 2:
+      SuccessivePresentation();
+      break;
+    default:
+      RotationPresentation();
+      break;
+  }
+  return Step::kMenu;
+}
+
+void Program::PresentationSetUp() {
+  SetIntroKeysHelp(help_lines, help_point);
+  for (int f : {11, 12, 3, 6, 7}) scr::Arm(f);
+  Restart();
+  inclination = -20;
+  rot_oz = 0;
+  crossing_count = 0;
+  delay.value = 16384;
+  colours = FourBodyColours();  // the title picture took the table for its own
+}
+
+void Program::Restart() {
+  SetFourBodyInitialConditions(system.Kind, system.TangentialFactor, system.AscensionalFactor, state.Positions,
+                               state.Velocities);
+  run_steps = 0;
+}
+
+void Program::FourBodyStep() {
+  scr::Pump();
+  AdvanceFourBodies(state);
+  ++run_steps;
+}
+
+void Program::CountCrossing() {
+  skeins::CountEquatorialCrossings(state.StepStartPositions, state.Positions, crossing_count);
+}
+
+void Program::Delay() { kit::BusyDelay(delay.value, delay_work); }
+
+}  // namespace tessil
