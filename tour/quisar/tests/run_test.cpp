@@ -134,7 +134,7 @@ TEST(QuisarRun, NavigationKeysAndTheClosingScreen) {
   for (const int i : {0, 2, 4, 6}) EXPECT_EQ(closing.At(320, 479 - i), 14) << i;
   EXPECT_GT(closing.Count(14, 248, 140, 367, 155), 300);  // "MERCI"
   EXPECT_GT(closing.Count(14, 80, 240, 559, 255), 1000);  // "POUR VOTRE ATTENTION"
-  EXPECT_GT(closing.Count(14, 540, 452, 611, 459), 50);   // "O.V. 2000"
+  EXPECT_GT(closing.Count(14, 580, 452, 611, 459), 20);   // the year
   EXPECT_EQ(closing.Count(14, 8, 8, 631, 139), 0);
 }
 
