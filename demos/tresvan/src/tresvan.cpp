@@ -26,11 +26,11 @@ constexpr PageText kTitleTexts[] = {
 
 // The text page from row 4, one row each; "" leaves a row empty.
 constexpr std::string_view kBraidsText[] = {
-    "The title comes from a 1993 article by C. Moore and is not related to the aspect",
+    "The title comes from a 1993 article and is not related to the aspect",
     "of the orbits but to the aspect of the graphics of coordinates vs time utilized",
     "to study the orbits' topology.",
     "",
-    "Moore's approach is the search of the minimum of the integral of action which",
+    "The approach is the search of the minimum of the integral of action which",
     "is the integral of the Lagrangian (difference between kinetic energy and",
     "potential energy) as a function of time.",
     "",
