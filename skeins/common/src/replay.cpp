@@ -39,6 +39,19 @@ void StoredPath::Record(int orbit, int t, double x, double y, double z) {
 
 void StoredPath::Record(int orbit, int t, const BodyPosition& body) { Record(orbit, t, body[1], body[2], body[3]); }
 
+TurnedPoint TurnPoint(double x, double y, double z, double turn_oy, double turn_oz) {
+  const double rho = std::sqrt(x * x + z * z);
+  double a;
+  kit::PolarAngle(z, x, a);
+  const double b = a - turn_oy;
+  const double x1 = rho * std::cos(b), z1 = rho * std::sin(b);
+  const double rho2 = std::sqrt(x1 * x1 + y * y);
+  double a2;
+  kit::PolarAngle(y, x1, a2);
+  const double b2 = a2 - turn_oz;
+  return {rho2 * std::cos(b2), rho2 * std::sin(b2), z1};
+}
+
 void DrawRotatedOrbits(int orbits, int first, int last, double rot_oy, double rot_oz, const StoredPath& path,
                        const BodyColours& colours) {
   if (orbits > path.orbits() || first < 0 || last > path.last()) throw std::out_of_range("replay outside the recording");
@@ -46,18 +59,9 @@ void DrawRotatedOrbits(int orbits, int first, int last, double rot_oy, double ro
   for (int t = first; t <= last; ++t)
     for (int i = 1; i <= orbits; ++i) {
       const double x = path.X(i, t) / kRecordScale, y = path.Y(i, t) / kRecordScale, z = path.Z(i, t) / kRecordScale;
-      const double rho = std::sqrt(x * x + z * z);
-      double a;
-      kit::PolarAngle(z, x, a);
-      const double b = a - turn_oy;
-      const double x1 = rho * std::cos(b), z1 = rho * std::sin(b);
-      const double rho2 = std::sqrt(x1 * x1 + y * y);
-      double a2;
-      kit::PolarAngle(y, x1, a2);
-      const double b2 = a2 - turn_oz;
-      const double x2 = rho2 * std::cos(b2), y2 = rho2 * std::sin(b2);
-      const long depth = std::lrint(190 * x2);
-      const long sy = std::lrint(190 * z1 + 240), sx = std::lrint(190 * y2 + 440);
+      const TurnedPoint q = TurnPoint(x, y, z, turn_oy, turn_oz);
+      const long depth = std::lrint(190 * q.depth);
+      const long sy = std::lrint(190 * q.up + 240), sx = std::lrint(190 * q.across + 440);
       const int c = colours.Of(i);
       if (depth > 0) {
         scr::SetPixel(sx, sy, c);

@@ -22,18 +22,9 @@ inline void DrawObliqueReplay(const skeins::StoredPath& path, int tracks, int la
   for (int t = 1; t <= last; ++t)
     for (int i = 1; i <= tracks; ++i) {
       const double x = path.X(i, t) / kRecordScale, y = path.Y(i, t) / kRecordScale, z = path.Z(i, t) / kRecordScale;
-      const double rho = std::sqrt(x * x + z * z);
-      double a;
-      kit::PolarAngle(z, x, a);
-      const double b = a - turn_oy;
-      const double x1 = rho * std::cos(b), z1 = rho * std::sin(b);
-      const double rho2 = std::sqrt(x1 * x1 + y * y);
-      double a2;
-      kit::PolarAngle(y, x1, a2);
-      const double b2 = a2 - turn_oz;
-      const double x2 = rho2 * std::cos(b2), y2 = rho2 * std::sin(b2);
-      const long depth = std::lrint(s * x2);
-      const long sy = std::lrint(y0 + s * z1), sx = std::lrint(x0 + s * y2);
+      const skeins::TurnedPoint q = skeins::TurnPoint(x, y, z, turn_oy, turn_oz);
+      const long depth = std::lrint(s * q.depth);
+      const long sy = std::lrint(y0 + s * q.up), sx = std::lrint(x0 + s * q.across);
       const int c = colours.Of(i);
       if (depth > 0) {
         scr::SetPixel(sx, sy, c);

@@ -37,6 +37,14 @@ class StoredPath {
   std::vector<std::int16_t> x_, y_, z_;
 };
 
+// A point turned about OY by `turn_oy`, then about OZ by `turn_oz` (radians):
+// `depth` is its x after both turns (positive in front), `across` its y and `up`
+// its z, the screen's horizontal and vertical.
+struct TurnedPoint {
+  double depth, across, up;
+};
+TurnedPoint TurnPoint(double x, double y, double z, double turn_oy, double turn_oz);
+
 // Draws records first..last of orbits 1..orbits (outer loop over the records) in
 // the perspective: each point turned by rot_oy degrees about OY, then by rot_oz
 // about OZ, depth 190 x'', screen (190 y'' + 440, 190 z' + 240). A point in front
