@@ -2,22 +2,16 @@
 // the program files beside it; the snapshots are compared with texts and pictures
 // drawn in-process by the same screen layer.
 #include <gtest/gtest.h>
-#include <png.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "kit/bigtext.h"
 #include "kit/help.h"
 #include "norvath/pages.h"
+#include "screen/program_run.h"
 #include "screen/screen.h"
 #include "screen/testing.h"
 #include "skeins/three_view.h"
@@ -26,50 +20,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Shot {
-  std::vector<std::uint8_t> px;
-  int At(int x, int y) const { return px.at(static_cast<std::size_t>(y) * scr::kWidth + x); }
-  int Count(int x1, int y1, int x2, int y2, int colour) const {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += At(x, y) == colour;
-    return n;
-  }
-};
-
-Shot ReadPng(const fs::path& path) {
-  Shot s;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return s;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    return {};
-  }
-  png_init_io(png, f);
-  png_read_info(png, info);
-  const auto w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-  s.px.resize(w * h);
-  for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, s.px.data() + y * w, nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(f);
-  return s;
-}
+using scr::testing::ProgramFolder;
+using scr::testing::RunResult;
+using scr::testing::Snapshot;
 
 // What the layer draws on a blank screen in a grid of `rows` rows.
-Shot Render(int rows, const std::function<void()>& draw) {
+Snapshot Render(int rows, const std::function<void()>& draw) {
   scr::testing::StartHeadless();
   scr::SetMode();
   scr::SetTextRows(rows);
   draw();
-  Shot s;
+  Snapshot s;
   s.px.assign(scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight);
   return s;
 }
 
-bool SameRect(const Shot& a, const Shot& b, int x1, int y1, int x2, int y2) {
+bool SameRect(const Snapshot& a, const Snapshot& b, int x1, int y1, int x2, int y2) {
   if (a.px.empty() || b.px.empty()) return false;
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x)
@@ -78,9 +44,9 @@ bool SameRect(const Shot& a, const Shot& b, int x1, int y1, int x2, int y2) {
 }
 
 // The cells of a text (UTF-8) printed at a row and column of the grid.
-bool TextAt(const Shot& shot, int rows, int row, int column, const std::string& text, int colour) {
+bool TextAt(const Snapshot& shot, int rows, int row, int column, const std::string& text, int colour) {
   const std::string t = scr::Cp437(text);
-  const Shot r = Render(rows, [&] {
+  const Snapshot r = Render(rows, [&] {
     scr::SetTextColour(colour);
     scr::Locate(row, column);
     scr::Print(t, false);
@@ -91,9 +57,9 @@ bool TextAt(const Shot& shot, int rows, int row, int column, const std::string& 
 }
 
 // The box of an enlarged text.
-bool BigTextAt(const Shot& shot, int rows, const std::string& text, int xs, int ys, int x, int y, int colour) {
+bool BigTextAt(const Snapshot& shot, int rows, const std::string& text, int xs, int ys, int x, int y, int colour) {
   const std::string t = scr::Cp437(text);
-  const Shot r = Render(rows, [&] { kit::DrawBigText(t, xs, ys, x, y, colour, 0); });
+  const Snapshot r = Render(rows, [&] { kit::DrawBigText(t, xs, ys, x, y, colour, 0); });
   return SameRect(shot, r, x, y, std::min(639, x + xs * 8 * static_cast<int>(t.size()) - 1),
                   std::min(479, y + ys * (480 / rows) - 1));
 }
@@ -110,84 +76,55 @@ const std::string kToCatalogue = Repeat("idle\nkey Space\n", 7);
 // presentation menu.
 const std::string kToMenu = kToCatalogue + "idle\nkey Enter\nidle\nkey Space\n";
 
-struct Result {
-  int status;
-  std::string log;
-};
-
 class Norvath : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("norvath-run-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy_file(ORBITS_PATH, dir / "orbits");
-    fs::create_symlink("orbits", dir / "Norvath");
     // The programs Norvath starts: stand-ins that record their start.
-    for (const char* name : {"Talmec", "Quisar"}) {
-      std::ofstream(dir / name) << "#!/bin/sh\necho " << name << " > started.txt\n";
-      fs::permissions(dir / name, fs::perms::owner_all);
-    }
-  }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(dir);
+    for (const std::string name : {"Talmec", "Quisar"})
+      folder.AddScript(name, "#!/bin/sh\necho " + name + " > started.txt\n");
   }
 
-  Result Start(const std::string& script) {
-    std::ofstream(dir / "script.txt") << script;
-    const std::string cmd = "cd '" + dir.string() +
-                            "' && env ORBITS_HEADLESS=1 ORBITS_SCRIPT=script.txt ORBITS_OUT=. ./Norvath "
-                            "2>stderr.txt";
-    const int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read("events.log")};
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(dir / name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  Shot Snap(const std::string& name) const { return ReadPng(dir / name); }
+  RunResult Start(const std::string& script) { return folder.Run("Norvath", script); }
+  Snapshot Snap(const std::string& name) const { return folder.Snap(name); }
 
-  fs::path dir;
+  ProgramFolder folder{ORBITS_PATH, {"Norvath"}};
 };
 
-bool IsCatalogue(const Shot& s) { return BigTextAt(s, 60, "CATALOGUE OF ORTHO SKEINS", 2, 2, 114, 0, 14); }
-bool IsMenu(const Shot& s, int n) {
+bool IsCatalogue(const Snapshot& s) { return BigTextAt(s, 60, "CATALOGUE OF ORTHO SKEINS", 2, 2, 114, 0, 14); }
+bool IsMenu(const Snapshot& s, int n) {
   return BigTextAt(s, 30, "METHODS OF PRESENTATION", 2, 1, 116, 236, 14) &&
          TextAt(s, 30, 18, 15, "Simultaneous drawing for the " + std::to_string(n) + " bodies", 7);
 }
-bool IsDrawingScreen(const Shot& s, int n) {
+bool IsDrawingScreen(const Snapshot& s, int n) {
   return TextAt(s, 60, 1, 1, "Configuration with " + std::to_string(n) + " bodies", 7);
 }
 // The four frames of the title page.
-bool IsTitlePage(const Shot& s) {
+bool IsTitlePage(const Snapshot& s) {
   for (int i : {0, 2, 4, 6})
     if (s.At(i, i) != 14 || s.At(i, 240) != 14 || s.At(320, i) != 14 || s.At(639 - i, 479 - i) != 14) return false;
   return true;
 }
 
 TEST_F(Norvath, FromTheTitleThroughTheSearchToTheSimultaneousDrawingAndBack) {
-  const Result r = Start(kToCatalogue +
-                         "idle\nkey Enter\nidle\nsnap memo.png\nkey Space\n"
-                         "idle\nsnap menu.png\nkey F1\nidle\nsnap help.png\nkey Space\nkey Enter\n"
-                         "idle\nsnap bodies.png\nkey Space\n"
-                         "idle\nsnap figure.png\nkey Space\n"
-                         "idle\nsnap erased.png\nkey Space\n"
-                         "idle\nsnap drawn.png\nkey Space\n"
-                         "idle\nsnap menu2.png\nkey F10\n");
+  const RunResult r = Start(kToCatalogue +
+                            "idle\nkey Enter\nidle\nsnap memo.png\nkey Space\n"
+                            "idle\nsnap menu.png\nkey F1\nidle\nsnap help.png\nkey Space\nkey Enter\n"
+                            "idle\nsnap bodies.png\nkey Space\n"
+                            "idle\nsnap figure.png\nkey Space\n"
+                            "idle\nsnap erased.png\nkey Space\n"
+                            "idle\nsnap drawn.png\nkey Space\n"
+                            "idle\nsnap menu2.png\nkey F10\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.log.substr(r.log.size() - 4), "end\n");
 
   // 1736 steps of 6 bytes for its one orbit: 10.4 KB, within the 601 KB free.
-  const Shot memo = Snap("memo.png");
+  const Snapshot memo = Snap("memo.png");
   EXPECT_TRUE(TextAt(memo, 30, 27, 1,
                      "Memorisation of this skein under parametric form ( 10 Ko) is done inside       ", 12));
   EXPECT_TRUE(TextAt(memo, 30, 28, 1,
                      "remining conventional memory (601 Ko).                                         ", 12));
 
-  const Shot menu = Snap("menu.png");
+  const Snapshot menu = Snap("menu.png");
   EXPECT_TRUE(IsMenu(menu, 4));
   EXPECT_TRUE(TextAt(menu, 30, 20, 15, "Drawing of the common orbit", 7));
   EXPECT_TRUE(TextAt(menu, 30, 22, 15, "Presentation with rotation in space", 7));
@@ -199,7 +136,7 @@ TEST_F(Norvath, FromTheTitleThroughTheSearchToTheSimultaneousDrawingAndBack) {
   EXPECT_EQ(menu.At(80, 332), 7);
 
   // The menu's help: nine lines, 15 columns right of the centre.
-  const Shot help = Snap("help.png");
+  const Snapshot help = Snap("help.png");
   kit::HelpLines lines(norvath::kHelpEntries);
   norvath::SetPresentationMenuHelp(lines);
   const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 30, kit::kNorvathHelp);
@@ -207,9 +144,9 @@ TEST_F(Norvath, FromTheTitleThroughTheSearchToTheSimultaneousDrawingAndBack) {
   EXPECT_EQ(help.At(box.x1, box.y1), 14);
   EXPECT_EQ(help.At(box.x2, box.y2), 14);
   EXPECT_EQ(help.At(box.x1 - 1, box.y1 + 20), menu.At(box.x1 - 1, box.y1 + 20));
-  EXPECT_GT(help.Count(box.x1 + 2, box.y1 + 2 + 8 * 16, box.x2 - 2, box.y1 + 2 + 9 * 16, 14), 40);
+  EXPECT_GT(help.Count(14, box.x1 + 2, box.y1 + 2 + 8 * 16, box.x2 - 2, box.y1 + 2 + 9 * 16), 40);
 
-  const Shot bodies = Snap("bodies.png");
+  const Snapshot bodies = Snap("bodies.png");
   EXPECT_TRUE(IsDrawingScreen(bodies, 4));
   EXPECT_TRUE(TextAt(bodies, 60, 2, 1, "Polar increment =  1 / 1 ", 7));
   EXPECT_TRUE(TextAt(bodies, 60, 1, 40, "Frontwards inclination of OZ: 20", 7));
@@ -218,9 +155,9 @@ TEST_F(Norvath, FromTheTitleThroughTheSearchToTheSimultaneousDrawingAndBack) {
 
   // The F3 figure joins the bodies of each polygon, then is erased exactly, with
   // what lay under its lines.
-  const Shot figure = Snap("figure.png");
+  const Snapshot figure = Snap("figure.png");
   EXPECT_EQ(figure.At(120, 300), 10);  // bodies 1 and 3 seen from above
-  const Shot erased = Snap("erased.png");
+  const Snapshot erased = Snap("erased.png");
   int figure_pixels = 0, left = 0;
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x)
@@ -236,25 +173,25 @@ TEST_F(Norvath, FromTheTitleThroughTheSearchToTheSimultaneousDrawingAndBack) {
         ASSERT_EQ(erased.At(x, y), 0) << x << ", " << y;
       }
 
-  const Shot drawn = Snap("drawn.png");
+  const Snapshot drawn = Snap("drawn.png");
   EXPECT_TRUE(BigTextAt(drawn, 60, "Number of equatorial crossings 4", 1, 1, 270, 472, 7));
-  EXPECT_GT(drawn.Count(0, 240, 233, 479, 10), 100);  // trails seen from above
+  EXPECT_GT(drawn.Count(10, 0, 240, 233, 479), 100);  // trails seen from above
   EXPECT_TRUE(IsMenu(Snap("menu2.png"), 4));
 }
 
 TEST_F(Norvath, SuccessiveDrawingsWaitAfterEachBodyAndLeaveTheKeysToTheMenu) {
   // 4 bodies 2/1: each body on an orbit of its own with 2 crossings. The keys that
   // end the waits move the menu's choice to the rotation.
-  const Result r = Start(kToCatalogue +
-                         "idle\nkey Right\nidle\nkey Enter\nidle\nkey Space\n"
-                         "idle\nsnap menu.png\nkey Down Enter\n"
-                         "idle\nsnap s1.png\nkey Down\n"
-                         "idle\nsnap s2.png\nkey Down\n"
-                         "idle\nsnap s3.png\nkey x\n"
-                         "idle\nsnap s4.png\nkey Enter\n"
-                         "idle\nsnap viewer.png\nkey F10\n");
+  const RunResult r = Start(kToCatalogue +
+                            "idle\nkey Right\nidle\nkey Enter\nidle\nkey Space\n"
+                            "idle\nsnap menu.png\nkey Down Enter\n"
+                            "idle\nsnap s1.png\nkey Down\n"
+                            "idle\nsnap s2.png\nkey Down\n"
+                            "idle\nsnap s3.png\nkey x\n"
+                            "idle\nsnap s4.png\nkey Enter\n"
+                            "idle\nsnap viewer.png\nkey F10\n");
   EXPECT_EQ(r.status, 0);
-  const Shot menu = Snap("menu.png");
+  const Snapshot menu = Snap("menu.png");
   EXPECT_TRUE(TextAt(menu, 30, 20, 15, "Successive drawings for the 4 orbits", 7));
 
   // Body b is drawn in entry b MOD 7 of the colours; the trails add up (counted in
@@ -263,11 +200,11 @@ TEST_F(Norvath, SuccessiveDrawingsWaitAfterEachBodyAndLeaveTheKeysToTheMenu) {
   int first_trail = 0;
   for (int b = 1; b <= 4; ++b) {
     SCOPED_TRACE(b);
-    const Shot s = Snap("s" + std::to_string(b) + ".png");
+    const Snapshot s = Snap("s" + std::to_string(b) + ".png");
     EXPECT_TRUE(IsDrawingScreen(s, 4));
     EXPECT_TRUE(BigTextAt(s, 60, "Number of equatorial crossings 2", 1, 1, 270, 472, 7));
     for (int c = 1; c <= 4; ++c) {
-      const int trail = s.Count(234, 16, 639, 465, colour[c]);
+      const int trail = s.Count(colour[c], 234, 16, 639, 465);
       if (c <= b) {
         EXPECT_GT(trail, 100) << c;
       } else {
@@ -280,34 +217,34 @@ TEST_F(Norvath, SuccessiveDrawingsWaitAfterEachBodyAndLeaveTheKeysToTheMenu) {
     }
   }
   // Down, Down, x, Enter: the third item, the viewer, with both angles at 0.
-  const Shot viewer = Snap("viewer.png");
+  const Snapshot viewer = Snap("viewer.png");
   EXPECT_TRUE(IsDrawingScreen(viewer, 4));
-  EXPECT_EQ(viewer.Count(312, 0, 639, 31, 0), 328 * 32);  // inclination text and labels gone
-  EXPECT_GT(viewer.Count(234, 32, 639, 470, 10), 100);
+  EXPECT_EQ(viewer.Count(0, 312, 0, 639, 31), 328 * 32);  // inclination text and labels gone
+  EXPECT_GT(viewer.Count(10, 234, 32, 639, 470), 100);
 }
 
 TEST_F(Norvath, TheViewerTurnsTheRecordingAndLabelsItsAngles) {
-  const Result r = Start(kToMenu +
-                         "idle\nkey Down Down Enter\n"
-                         "idle\nsnap v0.png\nkey Up\n"
-                         "idle\nsnap v1.png\nkey Down Down\n"
-                         "idle\nsnap v2.png\nkey Left\n"
-                         "idle\nsnap v3.png\nkey F1\n"
-                         "idle\nsnap help.png\nkey Space\n"
-                         "idle\nsnap v3b.png\nkey F3\n"
-                         "idle\nsnap f3.png\nkey x\n"
-                         "idle\nsnap v4.png\nkey F6\n"
-                         "idle\nsnap menu.png\nkey Down Down Enter\n"
-                         "idle\nsnap again.png\nkey F7\n"
-                         "idle\nsnap cat.png\nkey F10\n");
+  const RunResult r = Start(kToMenu +
+                            "idle\nkey Down Down Enter\n"
+                            "idle\nsnap v0.png\nkey Up\n"
+                            "idle\nsnap v1.png\nkey Down Down\n"
+                            "idle\nsnap v2.png\nkey Left\n"
+                            "idle\nsnap v3.png\nkey F1\n"
+                            "idle\nsnap help.png\nkey Space\n"
+                            "idle\nsnap v3b.png\nkey F3\n"
+                            "idle\nsnap f3.png\nkey x\n"
+                            "idle\nsnap v4.png\nkey F6\n"
+                            "idle\nsnap menu.png\nkey Down Down Enter\n"
+                            "idle\nsnap again.png\nkey F7\n"
+                            "idle\nsnap cat.png\nkey F10\n");
   EXPECT_EQ(r.status, 0);
-  const Shot v[] = {Snap("v0.png"), Snap("v1.png"), Snap("v2.png"), Snap("v3.png")};
-  const Shot oy5 = Render(60, [] { skeins::PrintDoubleSize(scr::Cp437("Rot OY=5°"), 1, 60, 7); });
-  const Shot oz5 = Render(60, [] { skeins::PrintDoubleSize(scr::Cp437("Rot OZ=5°"), 3, 60, 7); });
+  const Snapshot v[] = {Snap("v0.png"), Snap("v1.png"), Snap("v2.png"), Snap("v3.png")};
+  const Snapshot oy5 = Render(60, [] { skeins::PrintDoubleSize(scr::Cp437("Rot OY=5°"), 1, 60, 7); });
+  const Snapshot oz5 = Render(60, [] { skeins::PrintDoubleSize(scr::Cp437("Rot OZ=5°"), 3, 60, 7); });
 
-  EXPECT_EQ(v[0].Count(472, 0, 639, 31, 0), 168 * 32);  // no label at 0 degrees
+  EXPECT_EQ(v[0].Count(0, 472, 0, 639, 31), 168 * 32);  // no label at 0 degrees
   EXPECT_TRUE(SameRect(v[1], oy5, 472, 0, 639, 15));    // one Up: 5 degrees
-  EXPECT_EQ(v[1].Count(472, 16, 639, 31, 0), 168 * 16);
+  EXPECT_EQ(v[1].Count(0, 472, 16, 639, 31), 168 * 16);
   EXPECT_TRUE(SameRect(v[2], oy5, 472, 0, 639, 15));  // two Downs: -5 shows as 5
   EXPECT_FALSE(SameRect(v[2], v[1], 234, 32, 639, 470));
   EXPECT_TRUE(SameRect(v[3], oy5, 472, 0, 639, 15));
@@ -321,28 +258,28 @@ TEST_F(Norvath, TheViewerTurnsTheRecordingAndLabelsItsAngles) {
   const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 60, kit::kNorvathHelp);
   EXPECT_EQ(box.lines, 13);
   EXPECT_GE(box.x1, 234);
-  const Shot help = Snap("help.png");
+  const Snapshot help = Snap("help.png");
   EXPECT_EQ(help.At(box.x1, box.y1), 14);
   EXPECT_EQ(help.At(box.x2, box.y2), 14);
-  EXPECT_GT(help.Count(box.x1 + 2, box.y2 - 13, box.x2 - 2, box.y2 - 6, 14), 20);  // line 13
+  EXPECT_GT(help.Count(14, box.x1 + 2, box.y2 - 13, box.x2 - 2, box.y2 - 6), 20);  // line 13
   EXPECT_TRUE(SameRect(Snap("v3b.png"), v[3], 0, 0, 639, 479));
 
   // F3: the configuration in the viewport only, then erased; the key that ended
   // its wait redraws the view unchanged.
-  const Shot f3 = Snap("f3.png");
+  const Snapshot f3 = Snap("f3.png");
   EXPECT_TRUE(SameRect(f3, v[3], 0, 0, 233, 479));
   EXPECT_FALSE(SameRect(f3, v[3], 234, 0, 639, 470));
   EXPECT_TRUE(SameRect(Snap("v4.png"), v[3], 0, 0, 639, 479));
 
   // F6: the menu on the whole screen, nothing left of the views.
-  const Shot menu = Snap("menu.png");
+  const Snapshot menu = Snap("menu.png");
   EXPECT_TRUE(IsMenu(menu, 4));
-  EXPECT_EQ(menu.Count(0, 70, 639, 230, 0), 640 * 161);
+  EXPECT_EQ(menu.Count(0, 0, 70, 639, 230), 640 * 161);
 
   // A second rotation records again and starts at 0 degrees; F7 from its viewer
   // gives the catalogue on the whole screen, as a fresh one.
   EXPECT_TRUE(SameRect(Snap("again.png"), v[0], 0, 0, 639, 479));
-  const Shot cat = Snap("cat.png");
+  const Snapshot cat = Snap("cat.png");
   ASSERT_EQ(Start("idle\nkey F7\nidle\nsnap fresh.png\nkey F10\n").status, 0);
   EXPECT_TRUE(IsCatalogue(cat));
   EXPECT_TRUE(SameRect(cat, Snap("fresh.png"), 0, 0, 639, 479));
@@ -357,49 +294,49 @@ TEST_F(Norvath, F7FromTheTitleOrAPrinciplePageGoesToTheCatalogue) {
       {"principle page 3", Repeat("idle\nkey Space\n", 3)},
   };
   for (const auto& c : cases) {
-    fs::remove(dir / "cat.png");
-    const Result r = Start(c.keys + "idle\nkey F7\nidle\nsnap cat.png\nkey F10\n");
+    folder.Remove("cat.png");
+    const RunResult r = Start(c.keys + "idle\nkey F7\nidle\nsnap cat.png\nkey F10\n");
     EXPECT_EQ(r.status, 0) << c.where;
-    const Shot cat = Snap("cat.png");
+    const Snapshot cat = Snap("cat.png");
     EXPECT_TRUE(IsCatalogue(cat)) << c.where;
     EXPECT_EQ(cat.At(29, 117), 15) << c.where;  // the cursor on 4 bodies, column 1
   }
 }
 
 TEST_F(Norvath, F6IsHeldAfterItsJumpAndActsAgainRightAfterEnter) {
-  const Result r = Start(kToCatalogue +
-                         "idle\nkey F6\nidle\nsnap cat.png\n"  // not armed yet: nothing happens
-                         "key Enter\nidle\nkey Space\n"
-                         "idle\nkey Enter\nidle\nkey F6\n"    // from the drawing to the menu
-                         "idle\nsnap m1.png\nkey F6\nkey Enter\n"  // remembered while held
-                         "idle\nsnap m2.png\nkey Enter\n"
-                         "idle\nsnap drawing.png\nkey F10\n");
+  const RunResult r = Start(kToCatalogue +
+                            "idle\nkey F6\nidle\nsnap cat.png\n"  // not armed yet: nothing happens
+                            "key Enter\nidle\nkey Space\n"
+                            "idle\nkey Enter\nidle\nkey F6\n"    // from the drawing to the menu
+                            "idle\nsnap m1.png\nkey F6\nkey Enter\n"  // remembered while held
+                            "idle\nsnap m2.png\nkey Enter\n"
+                            "idle\nsnap drawing.png\nkey F10\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(IsCatalogue(Snap("cat.png")));
   EXPECT_TRUE(IsMenu(Snap("m1.png"), 4));
   EXPECT_TRUE(IsMenu(Snap("m2.png"), 4));  // the Enter armed F6, which jumped at once
-  const Shot drawing = Snap("drawing.png");
+  const Snapshot drawing = Snap("drawing.png");
   EXPECT_TRUE(IsDrawingScreen(drawing, 4));  // F6 held again, nothing pending
   EXPECT_EQ(drawing.At(440, 305), 10);
 }
 
 TEST_F(Norvath, F7LeavesTheSearchF6KeepsTheSkeinAsItStandsAndAnOverlongRecordingIsTrapped) {
   // 4 bodies 7/3 (column 12): a long search, left in its third crossing.
-  const Result r = Start(kToCatalogue + Repeat("idle\nkey Right\n", 11) +
-                         "idle\nkey Enter\nticks 200000\nsnap search.png\nkey F7\n"
-                         "idle\nsnap cat.png\n"
-                         "key Enter\nidle\nkey Space\nidle\nkey Enter\n"  // a first drawing arms F6
-                         "idle\nkey F7\nidle\nkey Down\nidle\nkey F6\n"
-                         "idle\nsnap menu.png\nkey Down Down Enter\n"
-                         "idle\nsnap title.png\nkey F10\n");
+  const RunResult r = Start(kToCatalogue + Repeat("idle\nkey Right\n", 11) +
+                            "idle\nkey Enter\nticks 200000\nsnap search.png\nkey F7\n"
+                            "idle\nsnap cat.png\n"
+                            "key Enter\nidle\nkey Space\nidle\nkey Enter\n"  // a first drawing arms F6
+                            "idle\nkey F7\nidle\nkey Down\nidle\nkey F6\n"
+                            "idle\nsnap menu.png\nkey Down Down Enter\n"
+                            "idle\nsnap title.png\nkey F10\n");
   EXPECT_EQ(r.status, 0);
-  const Shot search = Snap("search.png");
+  const Snapshot search = Snap("search.png");
   EXPECT_TRUE(TextAt(search, 30, 6, 1, "Laounching parameters", 14));
   EXPECT_TRUE(TextAt(search, 30, 13, 5, " 1", 7));
   EXPECT_FALSE(TextAt(search, 30, 26, 1, "Memorisation under parametric form", 14));
   EXPECT_TRUE(IsCatalogue(Snap("cat.png")));
   // The cursor's body count with the geometry of the skein last computed.
-  const Shot menu = Snap("menu.png");
+  const Snapshot menu = Snap("menu.png");
   EXPECT_TRUE(IsMenu(menu, 6));
   EXPECT_TRUE(TextAt(menu, 30, 2, 1, " 6 bodies; polar increment:  1/ 1", 7));
   EXPECT_TRUE(TextAt(menu, 30, 20, 15, "Drawing of the common orbit", 7));
@@ -422,13 +359,13 @@ TEST_F(Norvath, AProgramFileThatCannotBeStartedLeadsBackToTheTitlePage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    fs::remove(dir / "events.log");
-    fs::remove(dir / "title.png");
+    folder.Remove("events.log");
+    folder.Remove("title.png");
     const std::string file = std::string(c.file) + ".exe";
-    fs::rename(dir / c.file, dir / "aside");
-    const Result r = Start(c.before + "idle\nkey " + c.key + "\nidle\nsnap title.png\nkey " + c.key +
-                           "\nidle\nkey F10\n");
-    fs::rename(dir / "aside", dir / c.file);
+    fs::rename(folder.dir() / c.file, folder.dir() / "aside");
+    const RunResult r = Start(c.before + "idle\nkey " + c.key + "\nidle\nsnap title.png\nkey " + c.key +
+                              "\nidle\nkey F10\n");
+    fs::rename(folder.dir() / "aside", folder.dir() / c.file);
     EXPECT_EQ(r.status, 0);
     // Twice: the trap left the key armed.
     const std::string failed = "chain " + file + "\nchain-failed " + file + " no such program file\n";
@@ -436,14 +373,14 @@ TEST_F(Norvath, AProgramFileThatCannotBeStartedLeadsBackToTheTitlePage) {
     ASSERT_NE(first, std::string::npos) << r.log;
     EXPECT_NE(r.log.find(failed, first + failed.size()), std::string::npos) << r.log;
     EXPECT_EQ(r.log.substr(r.log.size() - 4), "end\n");
-    const Shot title = Snap("title.png");
+    const Snapshot title = Snap("title.png");
     EXPECT_TRUE(IsTitlePage(title));  // over the whole screen: the viewport was lifted
     EXPECT_TRUE(BigTextAt(title, c.rows, "   ORTHO SKEINS", 2, 1, 268, 40, 14));
   }
   // With the file in place the program hands over: the synoptic panel starts in
   // the same process and ends on F10.
-  fs::remove(dir / "events.log");
-  const Result r = Start(kToCatalogue + "idle\nkey F9\nidle\nkey F10\n");
+  folder.Remove("events.log");
+  const RunResult r = Start(kToCatalogue + "idle\nkey F9\nidle\nkey F10\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(r.log.ends_with("chain Quisar.exe\nstart Quisar\nend\n")) << r.log;
   EXPECT_EQ(r.log.find("chain-failed"), std::string::npos) << r.log;
@@ -452,43 +389,43 @@ TEST_F(Norvath, AProgramFileThatCannotBeStartedLeadsBackToTheTitlePage) {
 // F9 pressed inside the help window: the failed start abandons both handlers, and
 // both keys act again on the title page.
 TEST_F(Norvath, KeysAbandonedByTheTrapActAgain) {
-  fs::remove(dir / "Quisar");
-  const Result r = Start(kToCatalogue +
-                         "idle\nkey F1\nidle\nkey F9\n"
-                         "idle\nsnap title.png\nkey F1\n"
-                         "idle\nsnap help.png\nkey Space\n"
-                         "idle\nkey F9\nidle\nkey F10\n");
+  folder.Remove("Quisar");
+  const RunResult r = Start(kToCatalogue +
+                            "idle\nkey F1\nidle\nkey F9\n"
+                            "idle\nsnap title.png\nkey F1\n"
+                            "idle\nsnap help.png\nkey Space\n"
+                            "idle\nkey F9\nidle\nkey F10\n");
   EXPECT_EQ(r.status, 0);
   const std::string failed = "chain-failed Quisar.exe no such program file\n";
   const auto first = r.log.find(failed);
   ASSERT_NE(first, std::string::npos) << r.log;
   EXPECT_NE(r.log.find(failed, first + 1), std::string::npos) << r.log;
-  const Shot title = Snap("title.png");
+  const Snapshot title = Snap("title.png");
   EXPECT_TRUE(IsTitlePage(title));
   kit::HelpLines lines(norvath::kHelpEntries);
   norvath::SetGeneralHelp(lines);
   const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 60, kit::kNorvathHelp);
-  const Shot help = Snap("help.png");
+  const Snapshot help = Snap("help.png");
   EXPECT_EQ(help.At(box.x1, box.y1), 14);
   EXPECT_EQ(help.At(box.x2, box.y2), 14);
-  EXPECT_GT(help.Count(box.x1 + 2, box.y1 + 2, box.x2 - 2, box.y2 - 2, 1), 500);  // the dotted ground
+  EXPECT_GT(help.Count(1, box.x1 + 2, box.y1 + 2, box.x2 - 2, box.y2 - 2), 500);  // the dotted ground
 }
 
 TEST_F(Norvath, SixteenBodiesEightFifthsIsShownWithoutRotation) {
   std::string to_cell = Repeat("idle\nkey Down\n", 6) + Repeat("idle\nkey Right\n", 23);
-  const Result r = Start(kToCatalogue + to_cell +
-                         "idle\nkey Enter\nidle\nsnap memo.png\nkey Space\n"
-                         "idle\nsnap menu.png\nkey Down Down Enter\n"
-                         "idle\nsnap back.png\nkey F10\n");
+  const RunResult r = Start(kToCatalogue + to_cell +
+                            "idle\nkey Enter\nidle\nsnap memo.png\nkey Space\n"
+                            "idle\nsnap menu.png\nkey Down Down Enter\n"
+                            "idle\nsnap back.png\nkey F10\n");
   EXPECT_EQ(r.status, 0);
-  const Shot memo = Snap("memo.png");
+  const Snapshot memo = Snap("memo.png");
   EXPECT_TRUE(TextAt(memo, 30, 27, 1,
                      "Static presentation only will be proposed as there is not enough conventional  ", 12));
   // 16 orbits of 6 bytes a step for about 6200 steps.
   EXPECT_TRUE(TextAt(memo, 30, 28, 1,
                      "memory (601 Ko) to show this skein with rotation in space (597 Ko).            ", 12));
 
-  const Shot menu = Snap("menu.png");
+  const Snapshot menu = Snap("menu.png");
   EXPECT_TRUE(IsMenu(menu, 16));
   EXPECT_TRUE(TextAt(menu, 30, 20, 15, "Successive drawings for the 16 orbits", 7));
   EXPECT_TRUE(TextAt(menu, 30, 22, 15, "Rotation in space is not available for this skein.", 7));
