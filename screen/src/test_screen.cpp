@@ -1,0 +1,39 @@
+#include "screen/test_screen.h"
+
+#include "screen/screen.h"
+#include "screen/testing.h"
+
+namespace scr::testing {
+
+Snapshot CurrentScreen() {
+  Snapshot s;
+  s.px.assign(Framebuffer(), Framebuffer() + kWidth * kHeight);
+  return s;
+}
+
+Snapshot RenderOnBlank(const std::function<void()>& draw) {
+  StartHeadless();
+  SetMode();
+  draw();
+  return CurrentScreen();
+}
+
+bool SameRect(const Snapshot& a, const Snapshot& b, int x1, int y1, int x2, int y2) {
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x)
+      if (a.At(x, y) != b.At(x, y)) return false;
+  return true;
+}
+
+bool TextAt(const Snapshot& shot, int row, int column, const std::string& text, int colour) {
+  const std::string t = Cp437(text);
+  const Snapshot r = RenderOnBlank([&] {
+    SetTextColour(colour);
+    Locate(row, column);
+    Print(t, false);
+  });
+  const int last = (column - 1 + static_cast<int>(t.size())) * 8 - 1;
+  return SameRect(shot, r, (column - 1) * 8, (row - 1) * 16, last, row * 16 - 1);
+}
+
+}  // namespace scr::testing
