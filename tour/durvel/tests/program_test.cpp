@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,65 +12,36 @@
 #include "durvel/durvel.h"
 #include "kit/bigtext.h"
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 
 namespace {
 
-struct Shot {
-  std::vector<std::uint8_t> fb;
+using scr::testing::CurrentScreen;
+using scr::testing::RenderOnBlank;
+using scr::testing::SameRect;
+using scr::testing::Snapshot;
+using scr::testing::TextAt;
+
+// The screen with the step, the state of F6 and the help lines at the capture.
+struct Shot : Snapshot {
   int step = 0;
   scr::TrapState f6 = scr::TrapState::kDisarmed;
   bool f6_pending = false;
   kit::HelpLines help;
-  int At(int x, int y) const { return fb.at(static_cast<std::size_t>(y) * scr::kWidth + x); }
-  int Count(int colour, int x1, int y1, int x2, int y2) const {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += At(x, y) == colour;
-    return n;
-  }
 };
 
-// What the layer draws on a blank 30-row screen.
-Shot Render(const std::function<void()>& draw) {
-  scr::testing::StartHeadless();
-  scr::SetMode();
-  draw();
-  Shot s;
-  s.fb.assign(scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight);
-  return s;
-}
-
-bool SameRect(const Shot& a, const Shot& b, int x1, int y1, int x2, int y2) {
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x)
-      if (a.At(x, y) != b.At(x, y)) return false;
-  return true;
-}
-
-// The cells of a text (UTF-8), exactly as printed at a row and column.
-bool TextAt(const Shot& shot, int row, int column, const std::string& text, int colour) {
-  const std::string t = scr::Cp437(text);
-  const Shot r = Render([&] {
-    scr::SetTextColour(colour);
-    scr::Locate(row, column);
-    scr::Print(t, false);
-  });
-  return SameRect(shot, r, (column - 1) * 8, (row - 1) * 16, (column - 1 + static_cast<int>(t.size())) * 8 - 1,
-                  row * 16 - 1);
-}
-
 // A commentary line: the text and its blanks up to the panel's 38 columns.
-bool PanelLineAt(const Shot& shot, int row, int column, const std::string& text) {
+bool PanelLineAt(const Snapshot& shot, int row, int column, const std::string& text) {
   std::string t = text;
   const std::size_t width = scr::Cp437(text).size();
   t.append(38 - width, ' ');
   return TextAt(shot, row, column, t, 7);
 }
 
-bool BigTextAt(const Shot& shot, const std::string& text, int xs, int ys, int x, int y, int colour) {
+bool BigTextAt(const Snapshot& shot, const std::string& text, int xs, int ys, int x, int y, int colour) {
   const std::string t = scr::Cp437(text);
-  const Shot r = Render([&] { kit::DrawBigText(t, xs, ys, x, y, colour, 0); });
+  const Snapshot r = RenderOnBlank([&] { kit::DrawBigText(t, xs, ys, x, y, colour, 0); });
   return SameRect(shot, r, x, y, x + xs * 8 * static_cast<int>(t.size()) - 1, y + ys * 16 - 1);
 }
 
@@ -104,9 +74,7 @@ class Durvel : public ::testing::Test {
   }
   static void Capture(void* self) {
     auto& t = *static_cast<Durvel*>(self);
-    const std::uint8_t* fb = scr::Framebuffer();
-    t.shots.push_back({std::vector<std::uint8_t>(fb, fb + scr::kWidth * scr::kHeight), t.program->step,
-                       scr::KeyState(6), scr::KeyPending(6), t.program->help_lines});
+    t.shots.push_back({CurrentScreen(), t.program->step, scr::KeyState(6), scr::KeyPending(6), t.program->help_lines});
   }
 
   std::unique_ptr<durvel::Durvel> program;
@@ -171,7 +139,7 @@ TEST_F(Durvel, MethodsPageWithItsHelpWindow) {
   EXPECT_EQ(help.Count(1, 166, 170, 466, 262), 0);
   EXPECT_GT(help.Count(6, 166, 170, 466, 262), 10000);
   EXPECT_GT(help.Count(14, 184, 176, 464, 255), 1000);
-  EXPECT_EQ(shots[2].fb, page.fb);
+  EXPECT_EQ(shots[2].px, page.px);
 }
 
 TEST_F(Durvel, TheFrameOfTheComparison) {
@@ -308,7 +276,7 @@ TEST_F(Durvel, TheHelpWindowInTheComparisonReturnsToItWithoutATrace) {
     }
   EXPECT_GT(help.Count(14, 184, 176, 464, 271), 1500);
   EXPECT_EQ(shots[1].step, 200);
-  EXPECT_EQ(shots[1].fb, plain.fb);
+  EXPECT_EQ(shots[1].px, plain.px);
 }
 
 }  // namespace
@@ -331,7 +299,7 @@ TEST_F(Durvel, F6BeginsTheComparisonAgainAndIsArmedAgainOnlyAfterTheSpaceBar) {
 
   // Cleared, the start frame drawn anew, the counter back to nothing.
   EXPECT_EQ(shots[3].step, 0);
-  EXPECT_EQ(shots[3].fb, shots[0].fb);
+  EXPECT_EQ(shots[3].px, shots[0].px);
   EXPECT_EQ(shots[3].f6, scr::TrapState::kHeld);
   EXPECT_FALSE(shots[3].f6_pending);
   // A press in the wait is remembered ...
@@ -339,13 +307,13 @@ TEST_F(Durvel, F6BeginsTheComparisonAgainAndIsArmedAgainOnlyAfterTheSpaceBar) {
   EXPECT_TRUE(shots[4].f6_pending);
   // ... and acts as soon as the space bar arms the key: the frame once more.
   EXPECT_EQ(shots[5].step, 0);
-  EXPECT_EQ(shots[5].fb, shots[0].fb);
+  EXPECT_EQ(shots[5].px, shots[0].px);
   EXPECT_EQ(shots[5].f6, scr::TrapState::kHeld);
   EXPECT_FALSE(shots[5].f6_pending);
   // The run counts from 1 again and draws as the first one did.
   EXPECT_EQ(shots[6].step, 200);
   EXPECT_EQ(shots[6].f6, scr::TrapState::kArmed);
-  EXPECT_EQ(shots[6].fb, shots[1].fb);
+  EXPECT_EQ(shots[6].px, shots[1].px);
 }
 
 TEST_F(Durvel, F6BeforeTheFirstRunIsDroppedAndAfterTheLastOneBeginsAgain) {
@@ -361,7 +329,7 @@ TEST_F(Durvel, F6BeforeTheFirstRunIsDroppedAndAfterTheLastOneBeginsAgain) {
   EXPECT_EQ(shots[2].step, 3000);
   EXPECT_TRUE(TextAt(shots[2], 28, 2, "F1...Help", 10));
   EXPECT_EQ(shots[3].step, 0);
-  EXPECT_EQ(shots[3].fb, shots[0].fb);
+  EXPECT_EQ(shots[3].px, shots[0].px);
   EXPECT_EQ(failed_start, "");  // no hand-over
 }
 
@@ -370,7 +338,7 @@ TEST_F(Durvel, HundredRestartsBehaveAsTheFirst) {
       "key F6\nidle\nkey Space\nidle\nkey F5\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_EQ(shots[1].step, 200);
-  EXPECT_EQ(shots[1].fb, shots[0].fb);
+  EXPECT_EQ(shots[1].px, shots[0].px);
 }
 
 }  // namespace

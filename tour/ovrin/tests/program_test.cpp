@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,44 +12,23 @@
 #include "kit/bigtext.h"
 #include "ovrin/ovrin.h"
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 
 namespace {
 
-struct Shot {
-  std::vector<std::uint8_t> fb;
+using scr::testing::CurrentScreen;
+using scr::testing::RenderOnBlank;
+using scr::testing::SameRect;
+using scr::testing::Snapshot;
+
+// The screen with the help lines at the capture.
+struct Shot : Snapshot {
   kit::HelpLines help;
-  int At(int x, int y) const { return fb.at(static_cast<std::size_t>(y) * scr::kWidth + x); }
-  int Count(int colour, int x1, int y1, int x2, int y2) const {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += At(x, y) == colour;
-    return n;
-  }
   int Lit(int x1, int y1, int x2, int y2) const {
     return (x2 - x1 + 1) * (y2 - y1 + 1) - Count(0, x1, y1, x2, y2);
   }
 };
-
-Shot Screen() {
-  const std::uint8_t* fb = scr::Framebuffer();
-  return {std::vector<std::uint8_t>(fb, fb + scr::kWidth * scr::kHeight), {}};
-}
-
-// What the layer draws on a blank 30-row screen.
-Shot Render(const std::function<void()>& draw) {
-  scr::testing::StartHeadless();
-  scr::SetMode();
-  draw();
-  return Screen();
-}
-
-bool SameRect(const Shot& a, const Shot& b, int x1, int y1, int x2, int y2) {
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x)
-      if (a.At(x, y) != b.At(x, y)) return false;
-  return true;
-}
 
 struct Box {
   int x1, y1, x2, y2;
@@ -62,15 +40,15 @@ Box BigTextBox(const std::string& text, int xs, int ys, int x, int y) {
 }
 
 // The enlarged text exactly as DrawBigText puts it on a blank screen, over its box.
-bool BigTextAt(const Shot& shot, const std::string& text, int xs, int ys, int x, int y, int colour) {
-  const Shot r = Render([&] { kit::DrawBigText(text, xs, ys, x, y, colour, 0); });
+bool BigTextAt(const Snapshot& shot, const std::string& text, int xs, int ys, int x, int y, int colour) {
+  const Snapshot r = RenderOnBlank([&] { kit::DrawBigText(text, xs, ys, x, y, colour, 0); });
   const Box b = BigTextBox(text, xs, ys, x, y);
   return SameRect(shot, r, b.x1, b.y1, b.x2, b.y2);
 }
 
 // A whole row of the 30-row grid: the text from column 1 as printed, the rest black.
-bool RowIs(const Shot& shot, int row, std::string_view text, int colour) {
-  const Shot r = Render([&] {
+bool RowIs(const Snapshot& shot, int row, std::string_view text, int colour) {
+  const Snapshot r = RenderOnBlank([&] {
     scr::SetTextColour(colour);
     scr::Locate(row, 1);
     scr::Print(text, false);
@@ -126,14 +104,12 @@ class Ovrin : public ::testing::Test {
       ended = true;
     } catch (const scr::StartFailure& e) {
       failed_start = e.file;
-      last = Screen();
+      last = {CurrentScreen(), {}};
     }
   }
   static void Capture(void* self) {
     auto& t = *static_cast<Ovrin*>(self);
-    Shot s = Screen();
-    s.help = t.program->help_lines;
-    t.shots.push_back(std::move(s));
+    t.shots.push_back({CurrentScreen(), t.program->help_lines});
   }
 
   std::unique_ptr<ovrin::Ovrin> program;

@@ -165,7 +165,7 @@ struct WindowRun {
   std::string key;
 };
 
-void CaptureInto(void* shot) { *static_cast<Shot*>(shot) = Capture(); }
+void CaptureInto(void* shot) { *static_cast<Shot*>(shot) = CurrentScreen(); }
 
 // Shows the window over the background; F5 captures it while it waits.
 WindowRun ShowOver(const InfoLines& lines, int x, int y, const std::string& script) {
@@ -179,7 +179,7 @@ WindowRun ShowOver(const InfoLines& lines, int x, int y, const std::string& scri
   scr::Arm(1);
   DrawBackground();
   run.key = ShowInfoWindow(lines, x, y);
-  run.after = Capture();
+  run.after = CurrentScreen();
   return run;
 }
 
@@ -193,10 +193,10 @@ TEST(InfoWindow, DrawnOverThePictureAndRemovedWithoutATrace) {
     const InfoWindowLayout w = LayoutInfoWindow(lines, point.x, point.y);
     const WindowRun run = ShowOver(lines, point.x, point.y, "idle\nkey F5\nkey q\n");
     EXPECT_EQ(run.key, "q");
-    EXPECT_EQ(run.after.fb, background.fb);
+    EXPECT_EQ(run.after.px, background.px);
 
     const Shot& shown = run.shown;
-    ASSERT_FALSE(shown.fb.empty());
+    ASSERT_FALSE(shown.px.empty());
     EXPECT_TRUE(SameOutside(shown, background, w.x1, w.y1, w.x2, w.y2));
     // The double yellow frame, then black with the text in colour 7.
     for (const int i : {0, 1}) {
@@ -210,7 +210,7 @@ TEST(InfoWindow, DrawnOverThePictureAndRemovedWithoutATrace) {
                   shown.Count(7, w.x1 + 2, w.y1 + 2, w.x2 - 2, w.y2 - 2),
               inside);
     for (int k = 1; k <= w.lines; ++k)
-      EXPECT_TRUE(TextAt(shown, w.row + k - 1, w.print_column, lines[k - 1], 7)) << "line " << k;
+      EXPECT_TRUE(PanelTextAt(shown, w.row + k - 1, w.print_column, lines[k - 1], 7)) << "line " << k;
   }
 }
 
@@ -229,7 +229,7 @@ TEST(InfoWindow, AnyKeyThatReachesTheKeyReadClosesItAndIsReturned) {
   for (const auto& c : cases) {
     const WindowRun run = ShowOver(lines, 320, 320, c.script);
     EXPECT_EQ(run.key, c.key) << c.script;
-    EXPECT_EQ(run.after.fb, Render(DrawBackground).fb) << c.script;
+    EXPECT_EQ(run.after.px, Render(DrawBackground).px) << c.script;
   }
 }
 

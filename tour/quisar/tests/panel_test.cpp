@@ -64,7 +64,7 @@ TEST(Panel, GridWithItsNumbersAndTheYellowFrameOfTheSelection) {
       EXPECT_EQ(s.At(c.x + 80, c.y + 80), 5) << n;  // the inside is not erased
       // Its number 8 pixels in from the corner: row 20 r - 18, column 20 k - 18.
       const int r = (n - 1) / 4 + 1, k = (n - 1) % 4 + 1;
-      EXPECT_TRUE(TextAt(s, 20 * r - 18, 20 * k - 18, std::to_string(n), 7)) << n;
+      EXPECT_TRUE(PanelTextAt(s, 20 * r - 18, 20 * k - 18, std::to_string(n), 7)) << n;
       EXPECT_EQ(s.At(c.x + 8 + 8 * static_cast<int>(std::to_string(n).size()), c.y + 8), 5) << n;
     }
     // The outer boxes, grey where no cell frame covers them.

@@ -2,39 +2,26 @@
 // headless framebuffer, and the same things drawn again on a screen of their own.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "quisar/quisar.h"
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 
 namespace quisar::testing {
 
-struct Shot {
-  std::vector<std::uint8_t> fb;
-  int At(int x, int y) const { return fb.at(static_cast<std::size_t>(y) * scr::kWidth + x); }
-  int Count(int colour, int x1, int y1, int x2, int y2) const {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += At(x, y) == colour;
-    return n;
-  }
-};
-
-inline Shot Capture() {
-  return {std::vector<std::uint8_t>(scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight)};
-}
+using Shot = scr::testing::Snapshot;
+using scr::testing::CurrentScreen;
+using scr::testing::SameRect;
 
 // What `draw` leaves on a blank screen in the panel's 60-row grid.
 inline Shot Render(const std::function<void()>& draw) {
-  scr::testing::StartHeadless();
-  scr::SetMode();
-  scr::SetTextRows(60);
-  draw();
-  return Capture();
+  return scr::testing::RenderOnBlank([&] {
+    scr::SetTextRows(60);
+    draw();
+  });
 }
 
 // The panel as the thumbnails leave it, then the grid drawn for `selection`.
@@ -52,14 +39,6 @@ inline Shot Panel(int selection) {
   });
 }
 
-// Whether the rectangle between two corners is the same in both.
-inline bool SameRect(const Shot& a, const Shot& b, int x1, int y1, int x2, int y2) {
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x)
-      if (a.At(x, y) != b.At(x, y)) return false;
-  return true;
-}
-
 // Whether everything outside the rectangle is the same in both.
 inline bool SameOutside(const Shot& a, const Shot& b, int x1, int y1, int x2, int y2) {
   for (int y = 0; y < scr::kHeight; ++y)
@@ -69,8 +48,9 @@ inline bool SameOutside(const Shot& a, const Shot& b, int x1, int y1, int x2, in
 }
 
 // Whether the cells of a code page 437 text stand at a row and column of the
-// 60-row grid, exactly as printed there in `colour`.
-inline bool TextAt(const Shot& shot, int row, int column, const std::string& text, int colour) {
+// 60-row grid, exactly as printed there in `colour` (scr::testing::TextAt reads
+// UTF-8 in the 30-row grid).
+inline bool PanelTextAt(const Shot& shot, int row, int column, const std::string& text, int colour) {
   const Shot r = Render([&] {
     scr::SetTextColour(colour);
     scr::Locate(row, column);

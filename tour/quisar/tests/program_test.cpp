@@ -45,12 +45,12 @@ class QuisarFlow : public ::testing::Test {
     } catch (const scr::StartFailure& e) {
       failed_start = e.file;
     }
-    last = Capture();
+    last = CurrentScreen();
     last_colour = scr::TextColour();
   }
   static void Take(void* self) {
     auto& t = *static_cast<QuisarFlow*>(self);
-    t.states.push_back({Capture(), t.program->panel_selection, t.program->info_lines, t.program->panel_key,
+    t.states.push_back({CurrentScreen(), t.program->panel_selection, t.program->info_lines, t.program->panel_key,
                         scr::KeyState(1), scr::KeyPending(1), scr::KeyState(8), scr::KeyState(10),
                         scr::TextRows()});
   }
@@ -84,7 +84,7 @@ TEST_F(QuisarFlow, TheFirstWindowIsTheOperatingProcedureWithNoCellYellow) {
   const InfoWindowLayout w = LayoutOf(0);
   for (int n = 1; n <= kCells; ++n) EXPECT_EQ(states[0].shot.At(CellCornerOf(n).x, CellCornerOf(n).y), 8) << n;
   for (int k = 1; k <= w.lines; ++k)
-    EXPECT_TRUE(TextAt(states[0].shot, w.row + k - 1, w.print_column, states[0].lines[k - 1], 7)) << k;
+    EXPECT_TRUE(PanelTextAt(states[0].shot, w.row + k - 1, w.print_column, states[0].lines[k - 1], 7)) << k;
   EXPECT_EQ(states[0].f1, scr::TrapState::kArmed);
   EXPECT_EQ(states[0].f8, scr::TrapState::kArmed);
   EXPECT_EQ(states[0].f10, scr::TrapState::kArmed);
@@ -119,7 +119,7 @@ TEST_F(QuisarFlow, EveryKeyShowsTheWindowOfTheSelectionOverItsFrame) {
   }
   // Enter removed the last window: the panel of cell 5 exactly, then the start.
   EXPECT_EQ(failed_start, "Kolmar.exe");
-  EXPECT_EQ(last.fb, Panel(5).fb);
+  EXPECT_EQ(last.px, Panel(5).px);
 }
 
 TEST_F(QuisarFlow, EnterOnEachCellStartsItsProgram) {
@@ -133,7 +133,7 @@ TEST_F(QuisarFlow, EnterOnEachCellStartsItsProgram) {
     Run("idle\nkey" + keys + " Enter\n");
     EXPECT_EQ(failed_start, programs[n - 1]);
     EXPECT_FALSE(ended);
-    EXPECT_EQ(last.fb, Panel(n).fb);  // the window removed before the start
+    EXPECT_EQ(last.px, Panel(n).px);  // the window removed before the start
   }
 }
 
@@ -145,7 +145,7 @@ TEST_F(QuisarFlow, F1IsSwallowedInTheWindows) {
   for (int i = 1; i <= 2; ++i) {
     // Still the window that Right opened: F1 closed nothing.
     EXPECT_EQ(states[i].key, scr::key::kRight) << i;
-    EXPECT_EQ(states[i].shot.fb, states[0].shot.fb) << i;
+    EXPECT_EQ(states[i].shot.px, states[0].shot.px) << i;
     EXPECT_EQ(states[i].f1, scr::TrapState::kArmed) << i;
     EXPECT_FALSE(states[i].f1_pending) << i;
   }
@@ -218,7 +218,7 @@ TEST_F(QuisarFlow, EnterWithNoCellFramedShowsTheClosingScreen) {
   EXPECT_GT(s.shot.Count(14, 248, 140, 367, 155), 300);  // "MERCI"
   EXPECT_GT(s.shot.Count(14, 80, 240, 559, 255), 1000);
   // F1 now reaches the key read and is dropped by the space-bar wait.
-  EXPECT_EQ(states[1].shot.fb, s.shot.fb);
+  EXPECT_EQ(states[1].shot.px, s.shot.px);
   // The space bar ends the program on a clear screen, the text colour at 7.
   EXPECT_TRUE(ended);
   EXPECT_EQ(last.Count(0, 0, 0, 639, 479), 640 * 480);

@@ -3,68 +3,38 @@
 // program's state wherever the script presses it.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "kit/bigtext.h"
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 #include "talmec/talmec.h"
 
 namespace {
 
-struct Shot {
-  std::vector<std::uint8_t> fb;
+using scr::testing::CurrentScreen;
+using scr::testing::RenderOnBlank;
+using scr::testing::SameRect;
+using scr::testing::Snapshot;
+using scr::testing::TextAt;
+
+// The screen with the chapter and screen shown, the state of F8 and the help lines.
+struct Shot : Snapshot {
   int chapter = -1;
   int screen = -1;
   scr::TrapState f8 = scr::TrapState::kDisarmed;
   kit::HelpLines help;
-  int At(int x, int y) const { return fb.at(static_cast<std::size_t>(y) * scr::kWidth + x); }
-  int Count(int colour, int x1, int y1, int x2, int y2) const {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += At(x, y) == colour;
-    return n;
-  }
   int Lit(int x1, int y1, int x2, int y2) const {
     return (x2 - x1 + 1) * (y2 - y1 + 1) - Count(0, x1, y1, x2, y2);
   }
 };
 
-// What the layer draws on a blank 30-row screen.
-Shot Render(const std::function<void()>& draw) {
-  scr::testing::StartHeadless();
-  scr::SetMode();
-  draw();
-  Shot s;
-  s.fb.assign(scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight);
-  return s;
-}
-
-bool SameRect(const Shot& a, const Shot& b, int x1, int y1, int x2, int y2) {
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x)
-      if (a.At(x, y) != b.At(x, y)) return false;
-  return true;
-}
-
-// The cells of a text (UTF-8), exactly as printed at a row and column.
-bool TextAt(const Shot& shot, int row, int column, const std::string& text, int colour) {
+bool BigTextAt(const Snapshot& shot, const std::string& text, int xs, int ys, int x, int y, int colour) {
   const std::string t = scr::Cp437(text);
-  const Shot r = Render([&] {
-    scr::SetTextColour(colour);
-    scr::Locate(row, column);
-    scr::Print(t, false);
-  });
-  return SameRect(shot, r, (column - 1) * 8, (row - 1) * 16, (column - 1 + static_cast<int>(t.size())) * 8 - 1,
-                  row * 16 - 1);
-}
-
-bool BigTextAt(const Shot& shot, const std::string& text, int xs, int ys, int x, int y, int colour) {
-  const std::string t = scr::Cp437(text);
-  const Shot r = Render([&] { kit::DrawBigText(t, xs, ys, x, y, colour, 0); });
+  const Snapshot r = RenderOnBlank([&] { kit::DrawBigText(t, xs, ys, x, y, colour, 0); });
   return SameRect(shot, r, x, y, x + xs * 8 * static_cast<int>(t.size()) - 1, y + ys * 16 - 1);
 }
 
@@ -107,9 +77,8 @@ class Talmec : public ::testing::Test {
   }
   static void Capture(void* self) {
     auto& t = *static_cast<Talmec*>(self);
-    const std::uint8_t* fb = scr::Framebuffer();
-    t.shots.push_back({std::vector<std::uint8_t>(fb, fb + scr::kWidth * scr::kHeight), t.program->chapter,
-                       t.program->screen, scr::KeyState(8), t.program->help_lines});
+    t.shots.push_back(
+        {CurrentScreen(), t.program->chapter, t.program->screen, scr::KeyState(8), t.program->help_lines});
     // A mark in a corner that no page draws on: a page drawn anew has none.
     if (t.mark_after_capture) scr::SetPixel(639, 479, 15);
   }
@@ -190,7 +159,7 @@ TEST_F(Talmec, ReviewPageWithItsHelpWindow) {
   EXPECT_GT(help.Count(14, 160, 176, 479, 191), 100);
   EXPECT_GT(help.Count(14, 160, 256, 479, 271), 30);
   EXPECT_EQ(help.Count(14, 160, 272, 479, 275), 0);
-  EXPECT_EQ(shots[2].fb, page.fb);  // removed without a trace
+  EXPECT_EQ(shots[2].px, page.px);  // removed without a trace
 }
 
 TEST_F(Talmec, EveryChapterScreenKeepsItsTextLeftOfItsPicturesAndTheBottomRowsFree) {
@@ -237,7 +206,7 @@ TEST_F(Talmec, EveryChapterScreenKeepsItsTextLeftOfItsPicturesAndTheBottomRowsFr
                  {7, "", ""},
                  {9, "", ""}};
   for (const auto& b : bottoms) {
-    const Shot r = Render([&] {
+    const Snapshot r = RenderOnBlank([&] {
       if (*b.at_447) kit::DrawBigText(b.at_447, 1, 1, 0, 447, 7, 0);
       if (*b.at_463) kit::DrawBigText(b.at_463, 1, 1, 0, 463, 7, 0);
     });
@@ -291,11 +260,11 @@ TEST_F(Talmec, F8DuringTheBraidAbandonsItAndTheChaptersRunAgainFromChapterOne) {
 
   // The review page anew, F8 armed again at once; then chapter 1 from its start.
   EXPECT_TRUE(IsReviewPage(shots[1]));
-  EXPECT_EQ(shots[1].fb, review.fb);
+  EXPECT_EQ(shots[1].px, review.px);
   EXPECT_EQ(shots[1].f8, scr::TrapState::kArmed);
   EXPECT_EQ(shots[2].chapter, 1);
   EXPECT_EQ(shots[2].screen, 1);
-  EXPECT_EQ(shots[2].fb, first_screen.fb);
+  EXPECT_EQ(shots[2].px, first_screen.px);
   EXPECT_TRUE(ended);
 }
 
@@ -311,7 +280,7 @@ TEST_F(Talmec, F8OnEveryChapterScreenReturnsToTheReviewPageAndAgainShowsItAnew) 
     EXPECT_EQ(shots[0].chapter, AllScreens()[k - 1].first);
     for (const int i : {1, 2}) {
       EXPECT_TRUE(IsReviewPage(shots[i])) << i;  // the mark left by the capture before is gone
-      EXPECT_EQ(shots[i].fb, review.fb) << i;
+      EXPECT_EQ(shots[i].px, review.px) << i;
       EXPECT_EQ(shots[i].f8, scr::TrapState::kArmed) << i;
       EXPECT_EQ(shots[i].help, ExpectedHelp()) << i;
     }
@@ -328,9 +297,9 @@ TEST_F(Talmec, AHundredReturnsToTheReviewPageBehaveAsTheFirst) {
   // Each time into the colinear picture, then back.
   Run(Repeat("idle\nkey Space\nticks 33000\nkey F8\n", 100) + "idle\nkey F5\nkey Space\nidle\nkey F5\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
-  EXPECT_EQ(shots[0].fb, review.fb);
+  EXPECT_EQ(shots[0].px, review.px);
   EXPECT_EQ(shots[0].f8, scr::TrapState::kArmed);
-  EXPECT_EQ(shots[1].fb, first_screen.fb);
+  EXPECT_EQ(shots[1].px, first_screen.px);
   EXPECT_EQ(shots[1].chapter, 1);
 }
 
@@ -353,7 +322,7 @@ TEST_F(Talmec, HelpWindowDuringAPictureAndThePictureGoesOn) {
   for (const auto& [x, y] : {std::pair{150, 170}, {482, 278}, {151, 171}, {481, 277}})
     EXPECT_EQ(help.At(x, y), 14) << x << "," << y;
   EXPECT_EQ(help.At(152, 172), 1);
-  EXPECT_EQ(shots[1].fb, plain.fb);  // the picture went on to its end, as without help
+  EXPECT_EQ(shots[1].px, plain.px);  // the picture went on to its end, as without help
 }
 
 TEST_F(Talmec, NavigationKeysLeaveFromThePagesAndThePictures) {
