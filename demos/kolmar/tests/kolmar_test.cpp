@@ -12,21 +12,21 @@
 #include <vector>
 
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 
 namespace {
 
 using kolmar::ObliqueProjection;
 
-struct Shot {
-  std::vector<std::uint8_t> fb;
+// The screen and the program's state at a capture.
+struct Shot : scr::testing::Snapshot {
   demos::BodyState state;
   int selection;
   int delay;
   int colours[7];
   scr::TrapState f3, f6, f7;
   bool f6_pending, f7_pending;
-  int At(int x, int y) const { return fb[y * scr::kWidth + x]; }
   // Pixels of `colour` in the 3 x 3 block about (x, y).
   int Near(double x, double y, int colour) const {
     const int cx = static_cast<int>(std::nearbyint(x)), cy = static_cast<int>(std::nearbyint(y));
@@ -71,8 +71,7 @@ class Kolmar : public ::testing::Test {
   }
   static void Capture(void* self) {
     auto& t = *static_cast<Kolmar*>(self);
-    const std::uint8_t* fb = scr::Framebuffer();
-    Shot s{std::vector<std::uint8_t>(fb, fb + scr::kWidth * scr::kHeight),
+    Shot s{scr::testing::CurrentScreen(),
            t.program->state,
            t.program->selection,
            t.program->delay.value,
@@ -265,24 +264,21 @@ TEST(KolmarDrawing, TrailMarksAndWhiteHeadsWithLargerCirclesOnTheNearSide) {
   set(s.position[2], 0, 100, 150);  // moves less than a pixel: (420, 89)
   set(s.new_position[2], 0, 100.3, 150.2);
   k.DrawBodiesOblique();
-  const std::uint8_t* fb = scr::Framebuffer();
-  auto at = [fb](int x, int y) { return int(fb[y * scr::kWidth + x]); };
+  const scr::testing::Snapshot shot = scr::testing::CurrentScreen();
   struct Mark {
     int x, y, colour, radius;
   } marks[] = {{320, 139, 6, 2}, {320, 339, 15, 1}, {378, 233, 9, 1}, {370, 239, 15, 2}, {420, 89, 15, 2}};
   for (const Mark& m : marks) {
-    EXPECT_EQ(at(m.x, m.y), m.colour) << m.x << "," << m.y;
+    EXPECT_EQ(shot.At(m.x, m.y), m.colour) << m.x << "," << m.y;
     for (int r = 1; r <= m.radius; ++r) {
-      EXPECT_EQ(at(m.x + r, m.y), m.colour) << m.x << "," << m.y << " r" << r;
-      EXPECT_EQ(at(m.x, m.y - r), m.colour) << m.x << "," << m.y << " r" << r;
+      EXPECT_EQ(shot.At(m.x + r, m.y), m.colour) << m.x << "," << m.y << " r" << r;
+      EXPECT_EQ(shot.At(m.x, m.y - r), m.colour) << m.x << "," << m.y << " r" << r;
     }
-    EXPECT_EQ(at(m.x + m.radius + 1, m.y), 0) << m.x << "," << m.y;
-    EXPECT_EQ(at(m.x - m.radius - 1, m.y), 0) << m.x << "," << m.y;
+    EXPECT_EQ(shot.At(m.x + m.radius + 1, m.y), 0) << m.x << "," << m.y;
+    EXPECT_EQ(shot.At(m.x - m.radius - 1, m.y), 0) << m.x << "," << m.y;
   }
   // The slow body's trail mark lies wholly under its white head.
-  int trail = 0;
-  for (int y = 85; y <= 93; ++y)
-    for (int x = 416; x <= 424; ++x) trail += at(x, y) == 10;
+  const int trail = shot.Count(10, 416, 85, 424, 93);
   EXPECT_EQ(trail, 0);
 }
 
@@ -313,17 +309,11 @@ TEST_F(Kolmar, StartFigureOfTheSquarePyramid) {
               {639, 239, 7}, {600, 239, 7}, {320, 0, 7},   {320, 100, 7}, {60, 434, 7},  {240, 299, 7},
               {320, 239, 7}, {39, 239, 0},  {321, 100, 0}, {241, 299, 0}};
   for (const Pixel& p : axes) EXPECT_EQ(s.At(p.x, p.y), p.colour) << p.x << "," << p.y;
-  auto count = [&](int colour, int x1, int y1, int x2, int y2) {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += s.At(x, y) == colour;
-    return n;
-  };
-  EXPECT_GT(count(7, 616, 216, 631, 231), 12);  // "Y"
-  EXPECT_GT(count(7, 296, 8, 311, 23), 12);     // "Z"
-  EXPECT_GT(count(7, 32, 432, 47, 447), 12);    // "X"
-  EXPECT_GT(count(10, 0, 463, 63, 478), 20);    // "F1: Help"
-  EXPECT_EQ(count(15, 0, 0, 639, 479), 0);      // no head before the animation
+  EXPECT_GT(s.Count(7, 616, 216, 631, 231), 12);  // "Y"
+  EXPECT_GT(s.Count(7, 296, 8, 311, 23), 12);     // "Z"
+  EXPECT_GT(s.Count(7, 32, 432, 47, 447), 12);    // "X"
+  EXPECT_GT(s.Count(10, 0, 463, 63, 478), 20);    // "F1: Help"
+  EXPECT_EQ(s.Count(15, 0, 0, 639, 479), 0);      // no head before the animation
 }
 
 TEST_F(Kolmar, TheMenuClampsTheSelectionAndRedrawsAfterEveryKey) {
@@ -340,9 +330,7 @@ TEST_F(Kolmar, TheMenuClampsTheSelectionAndRedrawsAfterEveryKey) {
   ExpectFrames(shots[3], 5, "space bar, letter, Left, F2");
   ExpectFrames(shots[4], 3, "Up twice");
   for (const Shot& s : shots) EXPECT_EQ(s.state.n, 0);  // still in the menu
-  int heading = 0;
-  for (int y = 10; y <= 25; ++y)
-    for (int x = 90; x <= 537; ++x) heading += shots[0].At(x, y) == 14;
+  const int heading = shots[0].Count(14, 90, 10, 537, 25);
   EXPECT_GT(heading, 300);  // "- PYRAMIDAL CONFIGURATIONS -"
   EXPECT_EQ(program->selection, 3);
   EXPECT_EQ(program->state.n, 5);  // Enter chose the square
@@ -366,7 +354,7 @@ TEST_F(Kolmar, F6BeginsTheSamePyramidAgainAndASecondF6WaitsForTheNextAnimation) 
     EXPECT_EQ(s.selection, 3) << i;
     EXPECT_TRUE(AtStart(s.state)) << i;
     EXPECT_EQ(s.f6, scr::TrapState::kHeld) << i;
-    EXPECT_EQ(s.fb, shots[0].fb) << i << ": the screen cleared and the start figure drawn anew";
+    EXPECT_EQ(s.px, shots[0].px) << i << ": the screen cleared and the start figure drawn anew";
   }
   EXPECT_FALSE(shots[2].f6_pending);
   EXPECT_TRUE(shots[3].f6_pending);
@@ -383,7 +371,7 @@ TEST_F(Kolmar, BeginningAgainFiftyTimesLeavesNothingBehind) {
   for (int i = 0; i < 50; ++i) script += "key Space\nticks 400\nkey F6\nidle\n";
   Run(script + "key F5\nkey Space\nticks 2000\nkey F5\nkey F10\n");
   ASSERT_EQ(shots.size(), 3u);
-  EXPECT_EQ(shots[1].fb, shots[0].fb);
+  EXPECT_EQ(shots[1].px, shots[0].px);
   EXPECT_TRUE(AtStart(shots[1].state));
   EXPECT_EQ(shots[1].f6, scr::TrapState::kHeld);
   EXPECT_FALSE(AtStart(shots[2].state));  // and it animates as the first time
@@ -452,13 +440,13 @@ TEST_F(Kolmar, F3ShowsThePolygonThenTheEdgesFromTheAsteroidAndTheAnimationGoesOn
   std::vector<int> square, edge;
   for (int p = 0; p < scr::kWidth * scr::kHeight; ++p) {
     const int x = p % scr::kWidth, y = p / scr::kWidth;
-    if (polygon.fb[p] == 7 && before.fb[p] != 7) {
+    if (polygon.px[p] == 7 && before.px[p] != 7) {
       square.push_back(p);
       EXPECT_TRUE(near_polygon(x, y)) << x << "," << y;
     }
-    if (edges.fb[p] != polygon.fb[p]) {
+    if (edges.px[p] != polygon.px[p]) {
       edge.push_back(p);
-      EXPECT_EQ(edges.fb[p], 15) << x << "," << y;
+      EXPECT_EQ(edges.px[p], 15) << x << "," << y;
       EXPECT_TRUE(near_edge(x, y)) << x << "," << y;
     }
   }
@@ -471,13 +459,13 @@ TEST_F(Kolmar, F3ShowsThePolygonThenTheEdgesFromTheAsteroidAndTheAnimationGoesOn
   }
 
   // Stage 3: the edges erased, the square still there.
-  for (const int p : edge) EXPECT_EQ(erased.fb[p], 0) << p % scr::kWidth << "," << p / scr::kWidth;
+  for (const int p : edge) EXPECT_EQ(erased.px[p], 0) << p % scr::kWidth << "," << p / scr::kWidth;
   int kept = 0;
-  for (const int p : square) kept += erased.fb[p] == 7;
+  for (const int p : square) kept += erased.px[p] == 7;
   EXPECT_GT(kept, static_cast<int>(square.size()) - 12);
 
   // Then the square erased and the animation going on from the same step.
-  for (const int p : square) EXPECT_NE(later.fb[p], 7) << p % scr::kWidth << "," << p / scr::kWidth;
+  for (const int p : square) EXPECT_NE(later.px[p], 7) << p % scr::kWidth << "," << p / scr::kWidth;
   demos::BodyState ref = later.state;
   demos::LoadInitialState(ref);
   int frozen_step = -1, later_step = -1;
@@ -500,7 +488,7 @@ TEST_F(Kolmar, F3DoesNothingOnTheStartFigureOrInTheMenu) {
       "key F10\n");
   ASSERT_EQ(shots.size(), 3u);
   EXPECT_EQ(shots[1].f3, scr::TrapState::kArmed);
-  EXPECT_EQ(shots[1].fb, shots[0].fb);
+  EXPECT_EQ(shots[1].px, shots[0].px);
   EXPECT_TRUE(AtStart(shots[1].state));
   EXPECT_EQ(shots[2].f3, scr::TrapState::kArmed);
   EXPECT_EQ(shots[2].state.n, 0);
@@ -529,9 +517,7 @@ TEST_F(Kolmar, HelpWindowOfTheAnimationShowsAllThirteenLines) {
   EXPECT_EQ(s.At(151, 107), 14);
   EXPECT_EQ(program->help_lines[12], "F10...END.");
   EXPECT_EQ(program->help_lines[13], "");
-  int text = 0;  // line 13, "F10...END.", on row 20
-  for (int y = 304; y < 320; ++y)
-    for (int x = 160; x < 240; ++x) text += s.At(x, y) == 14;
+  const int text = s.Count(14, 160, 304, 239, 319);  // line 13, "F10...END.", on row 20
   EXPECT_GT(text, 30);
   EXPECT_NE(shots[1].At(150, 106), 14);  // removed by the space bar
 }

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 
 namespace {
 
-struct Shot {
-  std::vector<std::uint8_t> fb;
+// The screen and the program's state at a capture.
+struct Shot : scr::testing::Snapshot {
   double m[3];
   linvad::BodyVectors x, xn, x0, v0;
   linvad::Box box;
@@ -25,20 +26,7 @@ struct Shot {
   long drawn_steps;
   int delay;
   scr::TrapState f1, f7;
-  int At(int x, int y) const { return fb[y * scr::kWidth + x]; }
-  int Count(int colour, int x1, int y1, int x2, int y2) const {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += At(x, y) == colour;
-    return n;
-  }
 };
-
-// The pixels of a text row of the 30-row grid.
-std::vector<std::uint8_t> RowPixels(const std::uint8_t* fb, int row) {
-  const std::uint8_t* first = fb + (row - 1) * 16 * scr::kWidth;
-  return {first, first + 16 * scr::kWidth};
-}
 
 class Linvad : public ::testing::Test {
  protected:
@@ -59,23 +47,15 @@ class Linvad : public ::testing::Test {
   static void Capture(void* self) {
     auto& t = *static_cast<Linvad*>(self);
     const linvad::Linvad& p = *t.program;
-    const std::uint8_t* fb = scr::Framebuffer();
-    t.shots.push_back({std::vector<std::uint8_t>(fb, fb + scr::kWidth * scr::kHeight),
+    t.shots.push_back({scr::testing::CurrentScreen(),
                        {p.m[0], p.m[1], p.m[2]}, p.x, p.xn, p.x0, p.v0, p.box, p.fit, p.scale_run, p.drawn_steps,
                        p.delay.value, scr::KeyState(1), scr::KeyState(7)});
   }
-  // The row as the layer paints `utf8` from column 1 in colour 7 on a blank row.
-  static std::vector<std::uint8_t> ExpectedRow(const std::string& utf8) {
-    scr::testing::StartHeadless();
-    scr::SetMode();
-    scr::Clear();
-    scr::SetTextColour(7);
-    scr::Locate(1, 1);
-    scr::Print(scr::Cp437(utf8), false);
-    return RowPixels(scr::Framebuffer(), 1);
-  }
+  // The whole row as the layer paints `utf8` from column 1 in colour 7 on a blank
+  // row: the text, then blank cells to column 80.
   static void ExpectRow(const Shot& s, int row, const std::string& utf8) {
-    EXPECT_TRUE(RowPixels(s.fb.data(), row) == ExpectedRow(utf8)) << "row " << row << " is not \"" << utf8 << "\"";
+    const std::string line = utf8 + std::string(80 - scr::Cp437(utf8).size(), ' ');
+    EXPECT_TRUE(scr::testing::TextAt(s, row, 1, line, 7)) << "row " << row << " is not \"" << utf8 << "\"";
   }
 
   std::unique_ptr<linvad::Linvad> program = std::make_unique<linvad::Linvad>();
@@ -189,7 +169,7 @@ TEST_F(Linvad, F1IsSuspendedOnTheEntryPageAndShowsTheHelpDuringTheScaleRun) {
   ASSERT_EQ(shots.size(), 4u);
   // On the entry page F1 changes nothing and is not typed into the field.
   EXPECT_EQ(shots[0].f1, scr::TrapState::kDisarmed);
-  EXPECT_TRUE(shots[0].fb == shots[1].fb);
+  EXPECT_TRUE(shots[0].px == shots[1].px);
   EXPECT_EQ(program->m[1], 1.5);
 
   // During the scale run: the help window, centred, over the entry page.
@@ -294,7 +274,7 @@ TEST_F(Linvad, AfterF7TheDrawingIsFittedToTheBoxOfBothRuns) {
   EXPECT_EQ(shots[1].f7, scr::TrapState::kArmed);
   EXPECT_EQ(shots[1].f1, scr::TrapState::kDisarmed);
   ExpectRow(shots[1], 7, "Enter mass for body n°2 (from 1.5 to 3.5):");
-  EXPECT_TRUE(RowPixels(shots[1].fb.data(), 8) == std::vector<std::uint8_t>(16 * 640, 0));
+  EXPECT_EQ(shots[1].Count(0, 0, 112, 639, 127), 16 * 640);  // row 8 blank
   EXPECT_EQ(shots[1].Count(9, 0, 0, 639, 479), 0);
 
   // The second, smaller turn is drawn at the scale of both, not centred.
@@ -317,7 +297,7 @@ TEST_F(Linvad, F7LeavesTheDrawnTurnOrTheEntryPageForANewEntry) {
   EXPECT_GT(shots[0].Count(14, 140, 0, 427, 15), 100);  // "INITIAL PARAMETERS"
   // F7 while body 3's mass is asked: the entry starts again from body 2.
   ExpectRow(shots[1], 7, "Enter mass for body n°2 (from 1.5 to 3.5):");
-  EXPECT_TRUE(RowPixels(shots[1].fb.data(), 8) == std::vector<std::uint8_t>(16 * 640, 0));
+  EXPECT_EQ(shots[1].Count(0, 0, 112, 639, 127), 16 * 640);  // row 8 blank
   EXPECT_EQ(shots[1].f7, scr::TrapState::kArmed);
   // The third entry runs as any other.
   EXPECT_EQ(shots[2].m[1], 2.0);

@@ -13,36 +13,24 @@
 
 #include "kit/help.h"
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 
 namespace {
 
-struct Shot {
-  std::vector<std::uint8_t> fb;
+// The screen and the program's state at a capture.
+struct Shot : scr::testing::Snapshot {
   muravel::OrbitState orbit;
   kit::HelpLines help;
   int row, column;
   scr::TrapState f1, f7;
   bool f7_pending;
-  int At(int x, int y) const { return fb[y * scr::kWidth + x]; }
-  int Count(int colour, int x1, int y1, int x2, int y2) const {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += At(x, y) == colour;
-    return n;
-  }
   // The pixel of a body's start in the orbit loaded at the time of the shot.
   int StartPixel(int body, int cx, int cy) const {
     const muravel::ScreenPoint p = muravel::ToScreen(orbit, cx, cy, orbit.x0[body - 1]);
     return At(static_cast<int>(std::nearbyint(p.x)), static_cast<int>(std::nearbyint(p.y)));
   }
 };
-
-// The pixels of a text row of the 30-row grid.
-std::vector<std::uint8_t> RowPixels(const std::uint8_t* fb, int row) {
-  const std::uint8_t* first = fb + (row - 1) * 16 * scr::kWidth;
-  return {first, first + 16 * scr::kWidth};
-}
 
 // From the title page through the page on the name to the wait before the first
 // orbit of the figure-eight page.
@@ -74,24 +62,18 @@ class Muravel : public ::testing::Test {
   static void Capture(void* self) {
     auto& t = *static_cast<Muravel*>(self);
     const muravel::Muravel& p = *t.program;
-    const std::uint8_t* fb = scr::Framebuffer();
-    t.shots.push_back({std::vector<std::uint8_t>(fb, fb + scr::kWidth * scr::kHeight), p.orbit, p.help_lines, p.row,
-                       p.column, scr::KeyState(1), scr::KeyState(7), scr::KeyPending(7)});
+    t.shots.push_back({scr::testing::CurrentScreen(), p.orbit, p.help_lines, p.row, p.column, scr::KeyState(1),
+                       scr::KeyState(7), scr::KeyPending(7)});
   }
   // The screen at the end of the figure-eight page of an undisturbed run.
   std::vector<std::uint8_t> UndisturbedFigureEight() {
     Run(kFigureEightDrawn + "key F5\nkey F10\n");
-    return shots.at(0).fb;
+    return shots.at(0).px;
   }
-  // The row as the layer paints `utf8` from column 1 in colour 7 on a blank row.
-  static std::vector<std::uint8_t> ExpectedRow(const std::string& utf8) {
-    scr::testing::StartHeadless();
-    scr::SetMode();
-    scr::Clear();
-    scr::SetTextColour(7);
-    scr::Locate(1, 1);
-    scr::Print(scr::Cp437(utf8), false);
-    return RowPixels(scr::Framebuffer(), 1);
+  // Whether a row of a shot is the whole row as the layer paints `utf8` from
+  // column 1 in colour 7 on a blank row: the text, then blank cells to column 80.
+  static bool RowIs(const Shot& s, int row, const std::string& utf8) {
+    return scr::testing::TextAt(s, row, 1, utf8 + std::string(80 - scr::Cp437(utf8).size(), ' '), 7);
   }
   static kit::HelpBox Box(const Shot& s) { return kit::LayoutHelpWindow(s.help, 320, 240, 30, kit::kCentredHelp); }
 
@@ -253,7 +235,7 @@ TEST_F(Muravel, AWholeRunThroughThePagesEndsInStartingFerrolin) {
       "systems with a high degree of symmetry.",
       "",
   };
-  for (int i = 0; i < 17; ++i) EXPECT_TRUE(RowPixels(why.fb.data(), 7 + i) == ExpectedRow(lines[i])) << "row " << 7 + i;
+  for (int i = 0; i < 17; ++i) EXPECT_TRUE(RowIs(why, 7 + i, lines[i])) << "row " << 7 + i;
 }
 
 TEST_F(Muravel, F7IsNotArmedOnTheFirstPassThroughTheTitleAndTheNamePage) {
@@ -272,7 +254,7 @@ TEST_F(Muravel, F7IsNotArmedOnTheFirstPassThroughTheTitleAndTheNamePage) {
 TEST_F(Muravel, F7BeginsThePagesAgainAndNothingOfTheAbandonedRunShows) {
   const std::vector<std::uint8_t> eight = UndisturbedFigureEight();
   Run("idle\nkey Space\nidle\nkey F5\nkey F10\n");
-  const std::vector<std::uint8_t> why = shots.at(0).fb;
+  const std::vector<std::uint8_t> why = shots.at(0).px;
 
   struct Case {
     const char* where;
@@ -302,13 +284,13 @@ TEST_F(Muravel, F7BeginsThePagesAgainAndNothingOfTheAbandonedRunShows) {
     Run(c.script + "idle\nkey F5\nkey Space\n" + kToPageEnd + "key F5\nkey F10\n");
     ASSERT_EQ(shots.size(), 2u) << c.where;
     const Shot& again = shots[0];
-    EXPECT_TRUE(again.fb == why) << c.where;
+    EXPECT_TRUE(again.px == why) << c.where;
     EXPECT_EQ(again.help[0], c.help) << c.where;
     EXPECT_EQ(again.f7, scr::TrapState::kHeld) << c.where;
     EXPECT_EQ(again.f1, scr::TrapState::kArmed) << c.where;
     EXPECT_EQ(again.orbit.n, c.abandoned_orbit == 1 ? 3 : c.abandoned_orbit <= 7 ? 4 : 5) << c.where;
     EXPECT_EQ(again.orbit.closure_body, c.closure_body) << c.where;
-    EXPECT_TRUE(shots[1].fb == eight) << c.where;
+    EXPECT_TRUE(shots[1].px == eight) << c.where;
     EXPECT_EQ(shots[1].orbit.steps, 31395) << c.where;
     EXPECT_EQ(shots[1].f7, scr::TrapState::kArmed) << c.where;
   }
@@ -321,7 +303,7 @@ TEST_F(Muravel, ASecondF7DuringTheNamePageActsRightAfterItsSpaceBar) {
   EXPECT_EQ(shots[0].f7, scr::TrapState::kHeld);
   EXPECT_TRUE(shots[0].f7_pending);
   // Its space bar armed F7, which begins the pages once more.
-  EXPECT_TRUE(shots[1].fb == shots[0].fb);
+  EXPECT_TRUE(shots[1].px == shots[0].px);
   EXPECT_EQ(shots[1].f7, scr::TrapState::kHeld);
   EXPECT_FALSE(shots[1].f7_pending);
   // The next space bar leads to the figure eight.
@@ -346,7 +328,7 @@ TEST_F(Muravel, F1DuringAnOrbitShowsTheHelpAndTheOrbitGoesOn) {
   EXPECT_EQ(window.At(b.x2, b.y2), 14);
   EXPECT_EQ(window.At(b.x1 + 1, b.y1 + 1), 14);
   EXPECT_GT(window.Count(14, b.x1 + 2, b.y1 + 2, b.x2 - 2, b.y2 - 2), 1000);  // the text
-  EXPECT_TRUE(end.fb == eight);
+  EXPECT_TRUE(end.px == eight);
   EXPECT_EQ(end.orbit.steps, 31395);
 }
 
@@ -374,10 +356,10 @@ TEST_F(Muravel, FunctionKeysWithoutATrapAreOrdinaryKeys) {
   Run(kToFigureEight + "key F11\nticks 100000\nkey F2 F3 F4 F6 F11 F12\n" + kToPageEnd +
       "key F5\nkey F12 F3\nkey F5\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
-  EXPECT_TRUE(shots[0].fb == eight);
+  EXPECT_TRUE(shots[0].px == eight);
   EXPECT_EQ(shots[0].orbit.steps, 31395);
   // Dropped by the space-bar wait: the page stays.
-  EXPECT_TRUE(shots[1].fb == eight);
+  EXPECT_TRUE(shots[1].px == eight);
   for (const int f : {2, 3, 4, 6, 11, 12}) EXPECT_EQ(scr::KeyState(f), scr::TrapState::kDisarmed) << f;
 }
 

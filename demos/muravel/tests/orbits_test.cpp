@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 
 namespace {
@@ -19,8 +20,6 @@ namespace {
 using muravel::OrbitState;
 
 constexpr double kTwoPi = 6.28318530718;
-
-std::vector<std::uint8_t> Screen() { return {scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight}; }
 
 // The orbits draw on a cleared headless screen; the wait before the first step
 // passes at once.
@@ -157,7 +156,7 @@ TEST_F(Orbits, AnUnknownOrbitOrADivisorBelowOneIsRefusedBeforeDrawing) {
       EXPECT_THROW(muravel::RunSpeculativeOrbit(s, c.orbit, 320, 240, c.divisor), std::invalid_argument) << c.divisor;
     }
     EXPECT_EQ(std::memcmp(&s, &before, sizeof s), 0) << c.orbit << " / " << c.divisor;
-    const auto screen = Screen();
+    const auto screen = scr::testing::CurrentScreen().px;
     EXPECT_EQ(std::count(screen.begin(), screen.end(), 0), scr::kWidth * scr::kHeight);
   }
 }

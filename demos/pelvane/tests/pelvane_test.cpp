@@ -7,10 +7,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/bigtext.h"
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 
 namespace {
@@ -19,8 +21,9 @@ using pelvane::Cell;
 using pelvane::GridCell;
 using pelvane::kRosettes;
 
-struct Shot {
-  std::vector<std::uint8_t> fb;
+// The screen (empty past the fixture's `screens`) and the program's state at a
+// capture.
+struct Shot : scr::testing::Snapshot {
   pelvane::RosetteBodies bodies;
   int selection, turns, revolutions, closures;
   double scale;
@@ -30,13 +33,6 @@ struct Shot {
   bool f7_pending;
   kit::HelpLines help;
   std::uint64_t pumps;
-  int At(int x, int y) const { return fb[y * scr::kWidth + x]; }
-  int Count(int colour, int x1, int y1, int x2, int y2) const {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += At(x, y) == colour;
-    return n;
-  }
   // The rosette being drawn, known by its scale (every asteroid starts at its own x).
   int Rosette(double reach) const {
     for (int n = 1; n <= kRosettes; ++n)
@@ -45,21 +41,19 @@ struct Shot {
   }
 };
 
-// The pixels of an enlarged text drawn alone on a cleared screen, in its box.
-std::vector<std::uint8_t> Rendered(const std::string& text, int xs, int ys, int x, int y, int colour) {
-  scr::testing::StartHeadless();
-  scr::SetMode();
-  kit::DrawBigText(text, xs, ys, x, y, colour, 0);
-  std::vector<std::uint8_t> box;
-  for (int j = y; j < y + 16 * ys; ++j)
-    for (int i = x; i < x + 8 * xs * static_cast<int>(text.size()); ++i) box.push_back(scr::Framebuffer()[j * 640 + i]);
-  return box;
-}
-std::vector<std::uint8_t> Region(const Shot& s, const std::string& text, int xs, int ys, int x, int y) {
+// The pixels of a screen in the box of `text` enlarged xs x ys at (x, y).
+std::vector<std::uint8_t> Region(const scr::testing::Snapshot& s, const std::string& text, int xs, int ys, int x,
+                                 int y) {
   std::vector<std::uint8_t> box;
   for (int j = y; j < y + 16 * ys; ++j)
     for (int i = x; i < x + 8 * xs * static_cast<int>(text.size()); ++i) box.push_back(s.At(i, j));
   return box;
+}
+// The pixels of an enlarged text drawn alone on a cleared screen, in its box.
+std::vector<std::uint8_t> Rendered(const std::string& text, int xs, int ys, int x, int y, int colour) {
+  const scr::testing::Snapshot alone =
+      scr::testing::RenderOnBlank([&] { kit::DrawBigText(text, xs, ys, x, y, colour, 0); });
+  return Region(alone, text, xs, ys, x, y);
 }
 
 class Pelvane : public ::testing::Test {
@@ -80,11 +74,10 @@ class Pelvane : public ::testing::Test {
   static void Capture(void* self) {
     auto& t = *static_cast<Pelvane*>(self);
     const pelvane::Pelvane& p = *t.program;
-    const std::uint8_t* fb = scr::Framebuffer();
-    const std::size_t pixels = t.shots.size() < t.screens ? scr::kWidth * scr::kHeight : 0;
-    t.shots.push_back({std::vector<std::uint8_t>(fb, fb + pixels), p.bodies, p.selection,
-                       p.turns, p.revolutions, p.closures, p.scale, p.cx, p.cy, p.delay.value, scr::KeyState(7),
-                       scr::KeyPending(7), p.help_lines, scr::g_pump_count});
+    scr::testing::Snapshot screen;
+    if (t.shots.size() < t.screens) screen = scr::testing::CurrentScreen();
+    t.shots.push_back({std::move(screen), p.bodies, p.selection, p.turns, p.revolutions, p.closures, p.scale, p.cx,
+                       p.cy, p.delay.value, scr::KeyState(7), scr::KeyPending(7), p.help_lines, scr::g_pump_count});
   }
   // The cell frames as they stand in a shot: the selected one yellow, the others
   // grey, two boxes each.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 
 namespace {
@@ -190,8 +191,8 @@ TEST(RaveskDrawing, F3ShowsThePolygonUntilAKeyThenErasesItAndMarksBody13) {
 // ---------------------------------------------------------------------------
 // Scripted runs of the main flow.
 
-struct Shot {
-  std::vector<std::uint8_t> fb;
+// The screen and the program's state at a capture.
+struct Shot : scr::testing::Snapshot {
   int n;
   double position[ravesk::kBodySlots][2];
   double velocity[2];
@@ -201,13 +202,6 @@ struct Shot {
   kit::HelpLines help;
   scr::TrapState trap[13];
   bool pending[13];
-  int At(int x, int y) const { return fb[y * scr::kWidth + x]; }
-  int Count(int colour, int x1, int y1, int x2, int y2) const {
-    int count = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) count += At(x, y) == colour;
-    return count;
-  }
 };
 
 class RaveskRun : public ::testing::Test {
@@ -230,7 +224,7 @@ class RaveskRun : public ::testing::Test {
     auto& t = *static_cast<RaveskRun*>(self);
     const Ravesk& r = *t.program;
     Shot s;
-    s.fb.assign(scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight);
+    s.px = scr::testing::CurrentScreen().px;
     s.n = r.n;
     std::memcpy(s.position, r.position, sizeof s.position);
     s.velocity[0] = r.velocity[0];
@@ -360,7 +354,7 @@ TEST_F(RaveskRun, TheStartFigureInTheSixtyRowGrid) {
   EXPECT_EQ(help.Count(1, 0, 0, 639, 479) - help.Count(1, 150, 210, 482, 254),
             s.Count(1, 0, 0, 639, 479) - s.Count(1, 150, 210, 482, 254));  // dots inside the box only
   EXPECT_GT(help.Count(14, 160, 216, 480, 247), 200);  // the four lines
-  EXPECT_EQ(shots[2].fb, s.fb);                         // and gone without a trace
+  EXPECT_EQ(shots[2].px, s.px);                         // and gone without a trace
 }
 
 TEST_F(RaveskRun, TheAnimationRunsTheStepsAndDrawsTheTrailsInTheBodyColours) {
@@ -457,7 +451,7 @@ TEST_F(RaveskRun, F6BeginsAgainFromTheStartFigureAsOftenAsItIsPressed) {
   const Shot& first = shots[0];
   for (std::size_t k = 1; k <= 4; ++k) {
     EXPECT_EQ(StepOf(shots[k], 0), 0) << k;
-    EXPECT_EQ(shots[k].fb, first.fb) << k;  // the same start figure every time
+    EXPECT_EQ(shots[k].px, first.px) << k;  // the same start figure every time
     EXPECT_EQ(shots[k].help[0], "F3....to visualize the current polygon,") << k;
     EXPECT_EQ(shots[k].trap[6], scr::TrapState::kHeld) << k;
   }
@@ -479,12 +473,12 @@ TEST_F(RaveskRun, F6FromTheHelpWindowLeavesNothingBehind) {
   Run(kToStartFigure + kShot + "key Space\nticks 3000\nkey F1\n" + kUntilBlocked + "key F6\n" + kUntilBlocked + kShot +
       "key F1\n" + kUntilBlocked + kShot + "key Space\n" + kUntilBlocked + kShot + "key F10\n");
   ASSERT_EQ(shots.size(), 4u);
-  EXPECT_EQ(shots[1].fb, shots[0].fb);  // the start figure, no trace of the window
+  EXPECT_EQ(shots[1].px, shots[0].px);  // the start figure, no trace of the window
   EXPECT_EQ(shots[1].trap[1], scr::TrapState::kArmed);
   EXPECT_EQ(StepOf(shots[1], 0), 0);
   EXPECT_EQ(shots[2].At(142, 178), 14);  // the animation's eleven lines
   EXPECT_EQ(shots[2].At(498, 278), 14);
-  EXPECT_EQ(shots[3].fb, shots[0].fb);
+  EXPECT_EQ(shots[3].px, shots[0].px);
   EXPECT_TRUE(ended);
 }
 
@@ -498,7 +492,7 @@ TEST_F(RaveskRun, HelpWindowsOfTheTitleAndOfTheAnimation) {
   EXPECT_EQ(title.At(150, 186), 14);
   EXPECT_EQ(title.At(482, 262), 14);
   EXPECT_EQ(title.Count(1, 150, 186, 482, 262), title.Count(1, 0, 0, 639, 479));
-  EXPECT_EQ(shots[2].fb, shots[0].fb);
+  EXPECT_EQ(shots[2].px, shots[0].px);
 
   // The animation help: eleven lines of at most 42 characters from row 24,
   // column 20 of the 60-row grid.
@@ -513,8 +507,8 @@ TEST_F(RaveskRun, HelpWindowsOfTheTitleAndOfTheAnimation) {
   EXPECT_EQ(shots[4].trap[8], scr::TrapState::kDisarmed);
   EXPECT_EQ(shots[4].trap[1], scr::TrapState::kHeld);
   EXPECT_TRUE(shots[4].pending[1]);
-  EXPECT_EQ(shots[4].fb, animation.fb);
-  EXPECT_EQ(shots[5].fb, animation.fb);
+  EXPECT_EQ(shots[4].px, animation.px);
+  EXPECT_EQ(shots[5].px, animation.px);
   EXPECT_FALSE(shots[5].pending[1]);
   EXPECT_EQ(StepOf(shots[4]), StepOf(animation));
   EXPECT_EQ(StepOf(shots[5]), StepOf(animation));

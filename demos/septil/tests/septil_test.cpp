@@ -12,18 +12,18 @@
 #include <vector>
 
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 
 namespace {
 
-struct Shot {
-  std::vector<std::uint8_t> fb;
+// The screen and the program's state at a capture.
+struct Shot : scr::testing::Snapshot {
   demos::BodyState state;
   int selection;
   int delay;
   scr::TrapState f7;
   bool f7_pending;
-  int At(int x, int y) const { return fb[y * scr::kWidth + x]; }
 };
 
 // Top and bottom of the menu frame of choice k.
@@ -45,8 +45,7 @@ class Septil : public ::testing::Test {
   }
   static void Capture(void* self) {
     auto& t = *static_cast<Septil*>(self);
-    const std::uint8_t* fb = scr::Framebuffer();
-    t.shots.push_back({std::vector<std::uint8_t>(fb, fb + scr::kWidth * scr::kHeight), t.program->state,
+    t.shots.push_back({scr::testing::CurrentScreen(), t.program->state,
                        t.program->selection, t.program->delay.value, scr::KeyState(7), scr::KeyPending(7)});
   }
   static void Scribble(void*) {
@@ -129,16 +128,11 @@ TEST_F(Septil, StartStateOfEachExperiment) {
 TEST_F(Septil, InTheEquilateralExperimentL5StandsAtTheBottomAndL4AtTheTop) {
   Run(ToStartFigure(2) + "key F5\nticks 10\nkey F10\n");
   ASSERT_EQ(shots.size(), 1u);
-  auto count = [&](int colour, int x1, int y1, int x2, int y2) {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += shots[0].At(x, y) == colour;
-    return n;
-  };
+  const Shot& s = shots[0];
   const int c3 = 6, c4 = 12;  // colours of bodies 3 (positive y) and 4
-  EXPECT_GT(count(c3, 416, 448, 447, 463), 20);  // "L5"
-  EXPECT_GT(count(c4, 416, 6, 447, 21), 20);     // "L4"
-  EXPECT_EQ(count(c3, 416, 6, 447, 21), 0);
+  EXPECT_GT(s.Count(c3, 416, 448, 447, 463), 20);  // "L5"
+  EXPECT_GT(s.Count(c4, 416, 6, 447, 21), 20);     // "L4"
+  EXPECT_EQ(s.Count(c3, 416, 6, 447, 21), 0);
 }
 
 TEST_F(Septil, TheMenuClampsTheSelectionAndRedrawsAfterEveryKey) {

@@ -14,30 +14,18 @@
 #include "kit/bigtext.h"
 #include "pictures/planar.h"
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 
 namespace {
 
-struct Shot {
-  std::vector<std::uint8_t> fb;
+// The screen and the program's state at a capture.
+struct Shot : scr::testing::Snapshot {
   tresvan::BodyVectors x, xn;
   int step_count;
   int delay;
   scr::TrapState f1, f11, f12;
-  int At(int x, int y) const { return fb[y * scr::kWidth + x]; }
-  int Count(int colour, int x1, int y1, int x2, int y2) const {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += At(x, y) == colour;
-    return n;
-  }
 };
-
-// The pixels of a text row of the 30-row grid.
-std::vector<std::uint8_t> RowPixels(const std::uint8_t* fb, int row) {
-  const std::uint8_t* first = fb + (row - 1) * 16 * scr::kWidth;
-  return {first, first + 16 * scr::kWidth};
-}
 
 class Tresvan : public ::testing::Test {
  protected:
@@ -58,19 +46,13 @@ class Tresvan : public ::testing::Test {
   static void Capture(void* self) {
     auto& t = *static_cast<Tresvan*>(self);
     const tresvan::Tresvan& p = *t.program;
-    const std::uint8_t* fb = scr::Framebuffer();
-    t.shots.push_back({std::vector<std::uint8_t>(fb, fb + scr::kWidth * scr::kHeight), p.x, p.xn, p.step_count,
+    t.shots.push_back({scr::testing::CurrentScreen(), p.x, p.xn, p.step_count,
                        p.delay.value, scr::KeyState(1), scr::KeyState(11), scr::KeyState(12)});
   }
-  // The row as the layer paints `utf8` from column 1 in colour 7 on a blank row.
-  static std::vector<std::uint8_t> ExpectedRow(const std::string& utf8) {
-    scr::testing::StartHeadless();
-    scr::SetMode();
-    scr::Clear();
-    scr::SetTextColour(7);
-    scr::Locate(1, 1);
-    scr::Print(scr::Cp437(utf8), false);
-    return RowPixels(scr::Framebuffer(), 1);
+  // Whether a row of a shot is the whole row as the layer paints `utf8` from
+  // column 1 in colour 7 on a blank row: the text, then blank cells to column 80.
+  static bool RowIs(const Shot& s, int row, const std::string& utf8) {
+    return scr::testing::TextAt(s, row, 1, utf8 + std::string(80 - scr::Cp437(utf8).size(), ' '), 7);
   }
   static int PixelOf(const Shot& s, const std::array<double, 3>& p) {
     const tresvan::ScreenPoint q = tresvan::ToScreen(200, p);
@@ -158,7 +140,7 @@ TEST_F(Tresvan, F1ShowsTheHelpWindowAboveTheCentreAndRemovesItWithoutATrace) {
     for (int x = 0; x < 640; ++x)
       if (x < 182 || x > 450 || y < 330 || y > 422) changed_outside += help.At(x, y) != shots[0].At(x, y);
   EXPECT_EQ(changed_outside, 0);
-  EXPECT_TRUE(shots[2].fb == shots[0].fb);
+  EXPECT_TRUE(shots[2].px == shots[0].px);
   EXPECT_EQ(shots[2].f1, scr::TrapState::kArmed);
 }
 
@@ -168,7 +150,7 @@ TEST_F(Tresvan, TheTextPageTellsWhereTheBraidsComeFrom) {
   const Shot& text = shots[0];
   EXPECT_GT(text.Count(14, 200, 0, 359, 31), 400);  // "The Braids" 2 x 2 at (200, 0)
   EXPECT_EQ(text.Count(14, 0, 32, 639, 479) + text.Count(14, 0, 0, 199, 31) + text.Count(14, 360, 0, 639, 31), 0);
-  const std::vector<std::uint8_t> empty(16 * 640, 0);
+  const int empty = 16 * 640;  // the pixels of a blank row, all in colour 0
   struct Row {
     int row;
     const char* text;
@@ -182,14 +164,15 @@ TEST_F(Tresvan, TheTextPageTellsWhereTheBraidsComeFrom) {
       {15, "In case of gravitation, this precursor discovered 8-shaped orbits and also"},
       {16, "the very strange system reported hereafter."},
   };
-  std::vector<std::vector<std::uint8_t>> printed;
-  for (const int row : {3, 4, 7, 8, 11, 14, 17, 28, 30}) printed.push_back(RowPixels(text.fb.data(), row));
-  EXPECT_EQ(printed[0], empty);  // row 3
+  std::vector<int> blank;  // the pixels in colour 0 of each of these rows
+  for (const int row : {3, 4, 7, 8, 11, 14, 17, 28, 30})
+    blank.push_back(text.Count(0, 0, (row - 1) * 16, 639, row * 16 - 1));
+  EXPECT_EQ(blank[0], empty);  // row 3
   EXPECT_GT(text.Count(7, 0, 48, 639, 63), 1000);   // row 4, the article
   EXPECT_GT(text.Count(7, 0, 112, 639, 127), 800);  // row 8, the approach
-  for (const int i : {2, 5, 7, 8}) EXPECT_EQ(printed[i], empty) << i;  // rows 7, 11, 14 empty; 17 on
+  for (const int i : {2, 5, 7, 8}) EXPECT_EQ(blank[i], empty) << i;  // rows 7, 11, 14 empty; 17 on
   EXPECT_EQ(text.Count(7, 0, 256, 639, 479), 0);
-  for (const Row& r : rows) EXPECT_TRUE(RowPixels(text.fb.data(), r.row) == ExpectedRow(r.text)) << r.row;
+  for (const Row& r : rows) EXPECT_TRUE(RowIs(text, r.row, r.text)) << r.row;
 }
 
 TEST_F(Tresvan, TheStartPictureShowsTheStartPointsAndTheCentreMarks) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 
 namespace {
@@ -192,20 +193,13 @@ TEST(TrivelFigure, F3ErasesItsLinesAndGivesOnlyTheLastBodyItsCircleBack) {
 // ---------------------------------------------------------------------------
 // Scripted runs of the main flow
 
-struct Shot {
-  std::vector<std::uint8_t> fb;
+// The screen and the program's state at a capture.
+struct Shot : scr::testing::Snapshot {
   EquilateralTables model;
   int selection;
   int delay;
   scr::TrapState f6, f7;
   bool f6_pending, f7_pending;
-  int At(int x, int y) const { return fb[y * scr::kWidth + x]; }
-  int Count(int colour, int x1, int y1, int x2, int y2) const {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += At(x, y) == colour;
-    return n;
-  }
 };
 
 // Top and bottom of the menu frame of choice k.
@@ -227,8 +221,7 @@ class Trivel : public ::testing::Test {
   }
   static void Capture(void* self) {
     auto& t = *static_cast<Trivel*>(self);
-    const std::uint8_t* fb = scr::Framebuffer();
-    t.shots.push_back({std::vector<std::uint8_t>(fb, fb + scr::kWidth * scr::kHeight), t.program->model,
+    t.shots.push_back({scr::testing::CurrentScreen(), t.program->model,
                        t.program->selection, t.program->delay.value, scr::KeyState(6), scr::KeyState(7),
                        scr::KeyPending(6), scr::KeyPending(7)});
   }
@@ -534,7 +527,7 @@ TEST_F(Trivel, F1ShowsTheHelpOfEachScreenCentredAndTakesItAwayWithoutATrace) {
     EXPECT_NE(s.At(b.x2 + 1, b.y2 - 5), 14) << i;
     EXPECT_GT(s.Count(1, b.x1, b.y1, b.x2, b.y2), 1000) << i;  // the blue dots
   }
-  for (int i = 0; i < 2; ++i) EXPECT_TRUE(shots[2 * i + 1].fb != shots[2 * i].fb) << i;
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(shots[2 * i + 1].px != shots[2 * i].px) << i;
   // Taken away: the menu and the start figure as they were.
   ExpectFrames(shots[1], 1, "menu after the help");
   EXPECT_EQ(shots[3].Count(1, 0, 0, 639, 479), 0);
