@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 #include "screen_reader.h"
 #include "skeins/catalogue.h"
@@ -115,12 +116,6 @@ class CatalogueScreen : public ::testing::Test {
   std::string Text(int row, int column, int length) const { return read_->Text(row, column, length); }
   static int Colour(int row, int column, int length) { return skeins::testing::ScreenReader::Colour(row, column, length); }
   static std::string Padded(std::string s, std::size_t width) { return s.append(width - s.size(), ' '); }
-  static int CountColour(int x1, int y1, int x2, int y2, int colour) {
-    int count = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) count += scr::ReadPixel(x, y) == colour;
-    return count;
-  }
   std::unique_ptr<skeins::testing::ScreenReader> read_;
 };
 
@@ -185,13 +180,14 @@ TEST_F(CatalogueScreen, GridHeadersAndCells) {
   const std::string footnote = scr::Cp437("° Increment unit is the polar angle between 2 initial positions");
   EXPECT_EQ(Text(58, 1, static_cast<int>(footnote.size())), footnote);
   EXPECT_EQ(Colour(58, 1, 80), 10);
-  EXPECT_GT(CountColour(114, 0, 114 + 50 * 8 - 1, 15, 14), 0);   // the title, 2 x 2
-  EXPECT_EQ(CountColour(114 + 50 * 8, 0, 639, 15, 14), 0);
-  EXPECT_GT(CountColour(0, 64, 8 * 75 - 1, 79, 10), 0);           // the columns line
-  EXPECT_GT(CountColour(108, 392, 123, 407, 7), 0);               // the triple bar and triangle
-  EXPECT_GT(CountColour(0, 471, 63, 478, 10), 0);                 // F1: Help
-  for (int n = 4; n <= 16; n += 2)                                // the row labels, right digit
-    EXPECT_GT(CountColour(8, 76 + 12 * n, 15, 76 + 12 * n + 7, 14), 0) << n;
+  const scr::testing::Snapshot screen = scr::testing::CurrentScreen();
+  EXPECT_GT(screen.Count(14, 114, 0, 114 + 50 * 8 - 1, 15), 0);  // the title, 2 x 2
+  EXPECT_EQ(screen.Count(14, 114 + 50 * 8, 0, 639, 15), 0);
+  EXPECT_GT(screen.Count(10, 0, 64, 8 * 75 - 1, 79), 0);   // the columns line
+  EXPECT_GT(screen.Count(7, 108, 392, 123, 407), 0);       // the triple bar and triangle
+  EXPECT_GT(screen.Count(10, 0, 471, 63, 478), 0);         // F1: Help
+  for (int n = 4; n <= 16; n += 2)                         // the row labels, right digit
+    EXPECT_GT(screen.Count(14, 8, 76 + 12 * n, 15, 76 + 12 * n + 7), 0) << n;
 }
 
 TEST_F(CatalogueScreen, CursorFramesAndTheirErasure) {
@@ -256,7 +252,7 @@ TEST_F(CatalogueScreen, DetailsOfEachKindOfCell) {
     skeins::DrawCatalogueDetails(c.cursor);
     const std::string what = std::to_string(c.cursor.n) + " column " + std::to_string(c.cursor.column);
     EXPECT_TRUE(IsBox(130, 364, 628, 435, 12)) << what;
-    EXPECT_EQ(CountColour(131, 365, 627, 434, 6), 0) << what;
+    EXPECT_EQ(scr::testing::CurrentScreen().Count(6, 131, 365, 627, 434), 0) << what;
     for (const auto& [row, column, text, colour] : c.lines) {
       const int len = static_cast<int>(std::strlen(text));
       EXPECT_EQ(Text(row, column, len), text) << what;

@@ -6,6 +6,7 @@
 
 #include "kit/geometry.h"
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 #include "screen_reader.h"
 #include "skeins/system.h"
@@ -330,12 +331,6 @@ class SkeinSystemScreen : public ::testing::Test {
     const int c = At(x + 10, y);
     return At(x + 10, y + 1) == c && At(x + 10, y + 2) == c && At(x + 10, y + 3) != c ? c : -1;
   }
-  static int Count(int x1, int y1, int x2, int y2, int colour) {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += At(x, y) == colour;
-    return n;
-  }
   static void PressAll(std::initializer_list<std::string> keys) {
     for (const auto& k : keys) scr::testing::Press(k);
   }
@@ -388,8 +383,9 @@ TEST_F(SkeinSystemScreen, HexmarTableAcceptsTheHighlightedCell) {
   EXPECT_EQ(Colour(11, 14, 20), 7);
   EXPECT_EQ(Text(15, 49, 17), "Six simple orbits");
   // "F1: HELP" enlarged at (0, 463): 8 characters of 8 x 16 pixels.
-  EXPECT_GT(Count(0, 463, 63, 478, 10), 40);
-  EXPECT_EQ(Count(0, 0, 639, 479, 10), Count(0, 463, 63, 478, 10));
+  const scr::testing::Snapshot screen = scr::testing::CurrentScreen();
+  EXPECT_GT(screen.Count(10, 0, 463, 63, 478), 40);
+  EXPECT_EQ(screen.Count(10, 0, 0, 639, 479), screen.Count(10, 0, 463, 63, 478));
   // Cell 7 (para, row 2) framed in yellow, the others and the fixed frames grey.
   EXPECT_EQ(FrameColour(372, 80 * 2 - 22), 14);
   EXPECT_EQ(FrameColour(95, 80 * 2 - 22), 7);

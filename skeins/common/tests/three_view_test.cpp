@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 #include "skeins/three_view.h"
 
@@ -170,13 +171,7 @@ TEST_F(ThreeView, ProgramsWithTheirOwnTablesColourBodyIByEntryI) {
   EXPECT_EQ(catalogue.Of(6), 12);
 }
 
-struct Capture {
-  std::vector<std::uint8_t> screen;
-};
-void CaptureScreen(void* ctx) {
-  auto* c = static_cast<Capture*>(ctx);
-  c->screen.assign(scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight);
-}
+void CaptureScreen(void* ctx) { *static_cast<scr::testing::Snapshot*>(ctx) = scr::testing::CurrentScreen(); }
 
 TEST_F(ThreeView, CurrentConfigurationIsShownUntilAKeyAndErasedExactly) {
   // Odd bodies high, even bodies low and behind: the far edges take colours 2 and 5.
@@ -200,18 +195,18 @@ TEST_F(ThreeView, CurrentConfigurationIsShownUntilAKeyAndErasedExactly) {
   for (const auto style : {skeins::EdgeStyle::kThick, skeins::EdgeStyle::kPlain}) {
     scr::testing::StartHeadless("idle\nkey F4\nkey x\n");
     scr::SetMode();
-    Capture during;
+    scr::testing::Snapshot during;
     scr::AttachHandler(4, CaptureScreen, &during);
     scr::Arm(4);
     scr::SetPixel(120, 400, 9);  // a trail point under an edge
     scr::SetPixel(300, 300, 9);  // and one elsewhere
     skeins::ShowCurrentConfiguration(4, p, -20, skeins::CatalogueColours(), style);
-    ASSERT_FALSE(during.screen.empty());
+    ASSERT_FALSE(during.px.empty());
     for (const auto& pr : probes) {
       const int expected = style == skeins::EdgeStyle::kThick ? pr.thick : pr.plain;
-      EXPECT_EQ(during.screen[pr.y * scr::kWidth + pr.x], expected) << pr.x << "," << pr.y;
+      EXPECT_EQ(during.At(pr.x, pr.y), expected) << pr.x << "," << pr.y;
     }
-    EXPECT_EQ(during.screen[300 * scr::kWidth + 300], 9);
+    EXPECT_EQ(during.At(300, 300), 9);
     EXPECT_EQ(LitPixels(), 1);  // erased, the trail point under the edge with it
     EXPECT_EQ(At(300, 300), 9);
     EXPECT_EQ(scr::Inkey(), "x");  // the key that ended the wait stays pending

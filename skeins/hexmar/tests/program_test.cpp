@@ -12,13 +12,14 @@
 #include "kit/bigtext.h"
 #include "kit/help.h"
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 #include "skeins/system.h"
 
 namespace {
 
-struct Shot {
-  std::vector<std::uint8_t> fb;
+// A screen captured with the program's state at the moment.
+struct Shot : scr::testing::Snapshot {
   int rows = 30;
   kit::HelpLines help;
   kit::HelpWindowPoint point;
@@ -26,38 +27,21 @@ struct Shot {
   int run_steps = 0, crossings = 0, stop_flag = 0, recorded = 0, delay = 0, inclination = 0;
   double rot_oz = 0;
   scr::TrapState f3 = scr::TrapState::kDisarmed;
-
-  int At(int x, int y) const { return fb.at(static_cast<std::size_t>(y) * scr::kWidth + x); }
-  int Count(int colour, int x1, int y1, int x2, int y2) const {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += At(x, y) == colour;
-    return n;
-  }
 };
 
 // What the layer draws on a blank screen in a grid of `rows` rows.
-Shot Render(int rows, const std::function<void()>& draw) {
-  scr::testing::StartHeadless();
-  scr::SetMode();
-  scr::SetTextRows(rows);
-  draw();
-  Shot s;
-  s.fb.assign(scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight);
-  return s;
+scr::testing::Snapshot Render(int rows, const std::function<void()>& draw) {
+  return scr::testing::RenderOnBlank([&] {
+    scr::SetTextRows(rows);
+    draw();
+  });
 }
 
-bool SameRect(const Shot& a, const Shot& b, int x1, int y1, int x2, int y2) {
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x)
-      if (a.At(x, y) != b.At(x, y)) return false;
-  return true;
-}
-
-// The cells of a text (UTF-8), exactly as printed at a row and column.
+// The cells of a text (UTF-8), exactly as printed at a row and column of the grid
+// the shot was taken in (30 or 60 rows).
 bool TextAt(const Shot& shot, int row, int column, const std::string& text, int colour) {
   const std::string t = scr::Cp437(text);
-  const Shot r = Render(shot.rows, [&] {
+  const auto r = Render(shot.rows, [&] {
     scr::SetTextColour(colour);
     scr::Locate(row, column);
     scr::Print(t, false);
@@ -71,7 +55,7 @@ bool TextAt(const Shot& shot, int row, int column, const std::string& text, int 
 bool BigTextAt(const Shot& shot, const std::string& text, int xs, int ys, int x, int y, int colour,
                int x_end = 640) {
   const std::string t = scr::Cp437(text);
-  const Shot r = Render(shot.rows, [&] { kit::DrawBigText(t, xs, ys, x, y, colour, 0); });
+  const auto r = Render(shot.rows, [&] { kit::DrawBigText(t, xs, ys, x, y, colour, 0); });
   return SameRect(shot, r, x, y, std::min(x_end - 1, x + xs * 8 * static_cast<int>(t.size()) - 1),
                   std::min(479, y + ys * (480 / shot.rows) - 1));
 }
@@ -125,7 +109,7 @@ class Flow : public ::testing::Test {
     auto& t = *static_cast<Flow*>(self);
     const hexmar::Program& p = *t.program;
     Shot s;
-    s.fb.assign(scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight);
+    s.px = scr::testing::CurrentScreen().px;
     s.rows = scr::TextRows();
     s.help = p.help_lines;
     s.point = p.help_point;
@@ -518,7 +502,7 @@ TEST_F(Flow, TheParadeIsRecordedForTheWholeRecordAndF7LeavesTheViewerForTheWhole
   const Shot& table = At(1);
   EXPECT_FALSE(table.viewport.set);
   EXPECT_EQ(table.rows, 30);
-  const Shot fresh = Render(30, [] {
+  const auto fresh = Render(30, [] {
     skeins::DrawSystemTable(skeins::HexmarSystemTable());
     skeins::DrawSystemCellFrames(skeins::HexmarSystemTable(), 0);
   });

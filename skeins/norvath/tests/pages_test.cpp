@@ -8,6 +8,7 @@
 #include "kit/help.h"
 #include "norvath/pages.h"
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 
 namespace {
@@ -53,21 +54,12 @@ TEST(HelpLines, EachScreenShowsAllItsLinesInTheHelpWindow) {
 // Captures the screen at every space-bar wait: the script presses F5 there, and
 // its handler copies the framebuffer.
 struct Capture {
-  std::vector<std::vector<std::uint8_t>> frames;
-  static void Take(void* ctx) {
-    const std::uint8_t* fb = scr::Framebuffer();
-    static_cast<Capture*>(ctx)->frames.emplace_back(fb, fb + scr::kWidth * scr::kHeight);
-  }
+  std::vector<scr::testing::Snapshot> frames;
+  static void Take(void* ctx) { static_cast<Capture*>(ctx)->frames.push_back(scr::testing::CurrentScreen()); }
 };
 
-int Lit(const std::vector<std::uint8_t>& frame, int x1, int y1, int x2, int y2, int colour) {
-  int n = 0;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) n += frame[y * scr::kWidth + x] == colour;
-  return n;
-}
-bool RowEmpty(const std::vector<std::uint8_t>& frame, int row) {
-  return std::all_of(frame.begin() + (row - 1) * 16 * scr::kWidth, frame.begin() + row * 16 * scr::kWidth,
+bool RowEmpty(const scr::testing::Snapshot& frame, int row) {
+  return std::all_of(frame.px.begin() + (row - 1) * 16 * scr::kWidth, frame.px.begin() + row * 16 * scr::kWidth,
                      [](std::uint8_t c) { return c == 0; });
 }
 
@@ -88,21 +80,21 @@ TEST(Principles, SixPagesInTheirRowsWithNothingOnTheBottomRows) {
   for (int p = 1; p <= 6; ++p) {
     const auto& f = capture.frames[p - 1];
     SCOPED_TRACE(p);
-    EXPECT_GT(Lit(f, 0, 0, 639, 15, 14), 50);  // heading
+    EXPECT_GT(f.Count(14, 0, 0, 639, 15), 50);  // heading
     EXPECT_TRUE(RowEmpty(f, 2));
     const int last = 2 + text_rows[p - 1];
     EXPECT_FALSE(RowEmpty(f, 3));
     EXPECT_FALSE(RowEmpty(f, last));
     for (int row = last + 1; row <= 28; ++row) EXPECT_TRUE(RowEmpty(f, row)) << row;
     // Rows 3..28 hold text in colour 7 only.
-    EXPECT_EQ(Lit(f, 0, 32, 639, 28 * 16 - 1, 7) + Lit(f, 0, 32, 639, 28 * 16 - 1, 0), 640 * 26 * 16);
+    EXPECT_EQ(f.Count(7, 0, 32, 639, 28 * 16 - 1) + f.Count(0, 0, 32, 639, 28 * 16 - 1), 640 * 26 * 16);
     // The bottom rows: only "F1: Help" at (0, 463), and not on page 2.
-    const int label = Lit(f, 0, 463, 63, 478, 10);
+    const int label = f.Count(10, 0, 463, 63, 478);
     if (p == 2)
       EXPECT_EQ(label, 0);
     else
       EXPECT_GT(label, 20);
-    EXPECT_EQ(Lit(f, 0, 448, 639, 479, 0) + label, 640 * 32);
+    EXPECT_EQ(f.Count(0, 0, 448, 639, 479) + label, 640 * 32);
   }
 }
 
@@ -111,23 +103,22 @@ TEST(TitlePage, FramesPictureAndTextsOverTheScreenAsItStands) {
   scr::SetMode();
   skeins::BodyColours colours = skeins::CatalogueColours();
   norvath::ShowSkeinTitlePage(colours);
-  const std::uint8_t* fb = scr::Framebuffer();
-  std::vector<std::uint8_t> f(fb, fb + scr::kWidth * scr::kHeight);
+  const scr::testing::Snapshot f = scr::testing::CurrentScreen();
   for (int i : {0, 2, 4, 6}) {
-    EXPECT_EQ(f[i * 640 + 320], 14) << i;          // top edge of frame i
-    EXPECT_EQ(f[(479 - i) * 640 + 320], 14) << i;  // bottom edge
-    EXPECT_EQ(f[240 * 640 + i], 14) << i;           // left edge
-    EXPECT_EQ(f[240 * 640 + 639 - i], 14) << i;     // right edge
-    EXPECT_EQ(f[(i + 1) * 640 + 320], 0) << i;      // a gap between the frames
+    EXPECT_EQ(f.px[i * 640 + 320], 14) << i;          // top edge of frame i
+    EXPECT_EQ(f.px[(479 - i) * 640 + 320], 14) << i;  // bottom edge
+    EXPECT_EQ(f.px[240 * 640 + i], 14) << i;           // left edge
+    EXPECT_EQ(f.px[240 * 640 + 639 - i], 14) << i;     // right edge
+    EXPECT_EQ(f.px[(i + 1) * 640 + 320], 0) << i;      // a gap between the frames
   }
   // The skein picture about (120, 114) in the skein colours, left of the titles.
   int picture = 0;
-  for (int c : {10, 13, 14, 15, 9, 12}) picture += Lit(f, 10, 20, 235, 210, c);
+  for (int c : {10, 13, 14, 15, 9, 12}) picture += f.Count(c, 10, 20, 235, 210);
   EXPECT_GT(picture, 500);
-  EXPECT_GT(Lit(f, 268, 40, 268 + 32 * 16, 55, 14), 100);  // "   ORTHO SKEINS"
-  EXPECT_GT(Lit(f, 16, 220, 16 + 33 * 16, 235, 11), 200);  // the description
-  EXPECT_GT(Lit(f, 13, 372, 16 + 35 * 16, 435, 6), 300);    // the integration method
-  EXPECT_GT(Lit(f, 16, 447, 16 + 63, 462, 10), 20);         // "F1: Help"
+  EXPECT_GT(f.Count(14, 268, 40, 268 + 32 * 16, 55), 100);  // "   ORTHO SKEINS"
+  EXPECT_GT(f.Count(11, 16, 220, 16 + 33 * 16, 235), 200);  // the description
+  EXPECT_GT(f.Count(6, 13, 372, 16 + 35 * 16, 435), 300);    // the integration method
+  EXPECT_GT(f.Count(10, 16, 447, 16 + 63, 462), 20);         // "F1: Help"
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "norvath/pages.h"
 #include "screen/program_run.h"
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 #include "skeins/three_view.h"
 
@@ -26,24 +27,13 @@ using scr::testing::Snapshot;
 
 // What the layer draws on a blank screen in a grid of `rows` rows.
 Snapshot Render(int rows, const std::function<void()>& draw) {
-  scr::testing::StartHeadless();
-  scr::SetMode();
-  scr::SetTextRows(rows);
-  draw();
-  Snapshot s;
-  s.px.assign(scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight);
-  return s;
+  return scr::testing::RenderOnBlank([&] {
+    scr::SetTextRows(rows);
+    draw();
+  });
 }
 
-bool SameRect(const Snapshot& a, const Snapshot& b, int x1, int y1, int x2, int y2) {
-  if (a.px.empty() || b.px.empty()) return false;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x)
-      if (a.At(x, y) != b.At(x, y)) return false;
-  return true;
-}
-
-// The cells of a text (UTF-8) printed at a row and column of the grid.
+// The cells of a text (UTF-8) printed at a row and column of a grid of `rows` rows.
 bool TextAt(const Snapshot& shot, int rows, int row, int column, const std::string& text, int colour) {
   const std::string t = scr::Cp437(text);
   const Snapshot r = Render(rows, [&] {

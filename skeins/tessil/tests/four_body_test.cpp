@@ -10,6 +10,7 @@
 
 #include "kit/geometry.h"
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 
 namespace {
@@ -223,13 +224,9 @@ TEST(SystemTable, TenSystemsInTheirCells) {
 // The tetrahedron of the start square in the three views, then erased.
 TEST(Tetrahedron, JoinsEveryPairInTheThreeViewsAndErasesItsLines) {
   scr::testing::StartHeadless("idle\nkey F5\nkey Space\n");
-  std::vector<std::uint8_t> shown;
+  scr::testing::Snapshot shown;
   scr::AttachHandler(
-      5, [](void* out) {
-        auto& v = *static_cast<std::vector<std::uint8_t>*>(out);
-        v.assign(scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight);
-      },
-      &shown);
+      5, [](void* out) { *static_cast<scr::testing::Snapshot*>(out) = scr::testing::CurrentScreen(); }, &shown);
   scr::Arm(5);
   scr::SetMode();
   scr::Clear();
@@ -237,16 +234,15 @@ TEST(Tetrahedron, JoinsEveryPairInTheThreeViewsAndErasesItsLines) {
   // A trail under the diagonals is erased with them.
   for (int x = 100; x <= 140; ++x) scr::SetPixel(x, 360, 10);
   tessil::DrawTetrahedron(st.Positions, -20);
-  ASSERT_EQ(shown.size(), std::size_t(scr::kWidth) * scr::kHeight);
-  auto at = [&](int x, int y) { return shown[y * scr::kWidth + x]; };
+  ASSERT_EQ(shown.px.size(), std::size_t(scr::kWidth) * scr::kHeight);
   // From above: the square (120, 470), (230, 360), (120, 250), (10, 360) with its
   // diagonals; in front all on the row 120; the perspective tilted by 20 degrees:
   // body 1 at (440, 305), body 2 at (630, 240), body 3 at (440, 175), body 4 at (250, 240).
   const int lit[][2] = {{120, 360}, {120, 470}, {175, 415}, {65, 305}, {120, 300}, {10, 120}, {230, 120},
                         {440, 305}, {440, 175}, {440, 240}, {630, 240}, {345, 272}, {535, 208}, {345, 208}};
-  for (const auto& p : lit) EXPECT_EQ(at(p[0], p[1]), 7) << p[0] << "," << p[1];
-  EXPECT_EQ(at(120, 121), 0);
-  EXPECT_EQ(at(175, 300), 0);
+  for (const auto& p : lit) EXPECT_EQ(shown.At(p[0], p[1]), 7) << p[0] << "," << p[1];
+  EXPECT_EQ(shown.At(120, 121), 0);
+  EXPECT_EQ(shown.At(175, 300), 0);
   for (int y = 0; y < scr::kHeight; ++y)
     for (int x = 0; x < scr::kWidth; ++x) ASSERT_EQ(scr::ReadPixel(x, y), 0) << x << "," << y;
 }

@@ -13,6 +13,7 @@
 #include "kit/bigtext.h"
 #include "kit/help.h"
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 #include "skeins/three_view.h"
 #include "tessil/program.h"
@@ -22,8 +23,8 @@ namespace {
 using skeins::SkeinView;
 using skeins::ThreeViewLayout;
 
-struct Shot {
-  std::vector<std::uint8_t> fb;
+// A screen captured with the program's state at the moment.
+struct Shot : scr::testing::Snapshot {
   int run_steps = 0, crossing_count = 0, closing_step = 0, delay = 0;
   int inclination = 0, rot_oz = 0, rows = 0;
   scr::ViewportState viewport;
@@ -32,38 +33,20 @@ struct Shot {
   skeins::BodyPositions positions{};
   scr::TrapState f6 = scr::TrapState::kDisarmed;
   int record_x1_0 = -1, record_last = -1;
-
-  int At(int x, int y) const { return fb.at(static_cast<std::size_t>(y) * scr::kWidth + x); }
-  int Count(int colour, int x1, int y1, int x2, int y2) const {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += At(x, y) == colour;
-    return n;
-  }
 };
 
 // The picture of `draw` on a blank screen in a grid of `rows` rows.
-Shot Render(int rows, const std::function<void()>& draw) {
-  scr::testing::StartHeadless();
-  scr::SetMode();
-  scr::SetTextRows(rows);
-  draw();
-  Shot s;
-  s.fb.assign(scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight);
-  return s;
+scr::testing::Snapshot Render(int rows, const std::function<void()>& draw) {
+  return scr::testing::RenderOnBlank([&] {
+    scr::SetTextRows(rows);
+    draw();
+  });
 }
 
-bool SameRect(const Shot& a, const Shot& b, int x1, int y1, int x2, int y2) {
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x)
-      if (a.At(x, y) != b.At(x, y)) return false;
-  return true;
-}
-
-// A text (UTF-8) printed at a row and column.
+// A text (UTF-8) printed at a row and column of a grid of `rows` rows.
 bool TextAt(const Shot& shot, int rows, int row, int column, const std::string& text, int colour) {
   const std::string t = scr::Cp437(text);
-  const Shot r = Render(rows, [&] {
+  const auto r = Render(rows, [&] {
     scr::SetTextColour(colour);
     scr::Locate(row, column);
     scr::Print(t, false);
@@ -75,7 +58,7 @@ bool TextAt(const Shot& shot, int rows, int row, int column, const std::string& 
 
 // A line of the help window: its glyphs in yellow on the blue-dotted ground.
 bool HelpTextAt(const Shot& shot, int rows, int row, int column, const std::string& text) {
-  const Shot r = Render(rows, [&] {
+  const auto r = Render(rows, [&] {
     scr::SetTextColour(14);
     scr::Locate(row, column);
     scr::Print(text, false);
@@ -91,7 +74,7 @@ bool HelpTextAt(const Shot& shot, int rows, int row, int column, const std::stri
 
 // An enlarged text 1 x 1 at a pixel in the 30-row grid.
 bool BigTextAt(const Shot& shot, const std::string& text, int x, int y, int colour) {
-  const Shot r = Render(30, [&] { kit::DrawBigText(scr::Cp437(text), 1, 1, x, y, colour, 0); });
+  const auto r = Render(30, [&] { kit::DrawBigText(scr::Cp437(text), 1, 1, x, y, colour, 0); });
   return SameRect(shot, r, x, y, std::min(639, x + 8 * static_cast<int>(text.size()) - 1), std::min(479, y + 15));
 }
 
@@ -132,7 +115,7 @@ class TessilFlow : public ::testing::Test {
     auto& t = *static_cast<TessilFlow*>(self);
     const tessil::Program& p = *t.program;
     Shot s;
-    s.fb.assign(scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight);
+    s.px = scr::testing::CurrentScreen().px;
     s.run_steps = p.run_steps;
     s.crossing_count = p.crossing_count;
     s.closing_step = p.watch.ClosingStep;

@@ -6,6 +6,7 @@
 
 #include "pictures/ortho_skein.h"
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 
 namespace {
@@ -18,9 +19,7 @@ class OrthoSkein : public ::testing::Test {
     scr::testing::StartHeadless();
     scr::SetMode();
   }
-  static std::vector<std::uint8_t> Screen() {
-    return {scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight};
-  }
+  static std::vector<std::uint8_t> Screen() { return scr::testing::CurrentScreen().px; }
   static std::vector<std::uint8_t> DrawnOnClearScreen(int x0, int y0, int s, const OrthoSkeinForm& form) {
     scr::Clear();
     pictures::DrawOrthoSkein(x0, y0, s, form);

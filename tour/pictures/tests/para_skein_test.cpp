@@ -6,6 +6,7 @@
 
 #include "pictures/para_skein.h"
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 
 namespace {
@@ -21,7 +22,7 @@ class ParaSkein : public ::testing::Test {
     scr::SetMode();
   }
   using Screen = std::vector<std::uint8_t>;
-  static Screen Shot() { return {scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight}; }
+  static Screen Shot() { return scr::testing::CurrentScreen().px; }
   template <class Draw>
   static Screen OnClearScreen(Draw draw) {
     scr::Clear();

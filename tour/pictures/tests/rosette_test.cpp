@@ -7,6 +7,7 @@
 
 #include "pictures/rosette.h"
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 
 namespace {
@@ -16,7 +17,7 @@ using pictures::RosetteModel;
 
 struct Stop {};
 
-std::vector<std::uint8_t> Screen() { return {scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight}; }
+std::vector<std::uint8_t> Screen() { return scr::testing::CurrentScreen().px; }
 
 TEST(RosetteModel, StartsThePairOnCirclesAboutTheOrigin) {
   const RosetteModel m(150, 3640);

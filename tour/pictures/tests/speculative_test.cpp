@@ -8,6 +8,7 @@
 
 #include "pictures/speculative.h"
 #include "screen/screen.h"
+#include "screen/test_screen.h"
 #include "screen/testing.h"
 
 namespace {
@@ -16,7 +17,7 @@ using pictures::CubedDistancesAt;
 using pictures::SpeculativeForm;
 using pictures::SpeculativeState;
 
-std::vector<std::uint8_t> Screen() { return {scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight}; }
+std::vector<std::uint8_t> Screen() { return scr::testing::CurrentScreen().px; }
 
 // Two bodies at (0, 0) and (2, 0) moving along y at +1 and -1, a step of 1: the
 // mid positions are 0.75 up and down, 2.5 apart, the start positions 2 apart.
