@@ -46,13 +46,8 @@ constexpr PageText kMenuTexts[] = {
     {"F1: Help", 1, 1, 540, 450, 10},
 };
 
-// Rounds to single precision. The empty asm keeps GCC 12's vectoriser from
-// folding a pair of double -> float -> double conversions into nothing.
-double Single(double v) {
-  float f = static_cast<float>(v);
-  asm volatile("" : "+x"(f));
-  return f;
-}
+// Rounds to single precision.
+double Single(double v) { return static_cast<float>(v); }
 
 // The polygon body that follows body i (2..n) round the polygon: 2 follows n.
 int NextVertex(int i, int n) { return i < n ? i + 1 : 2; }
