@@ -40,8 +40,7 @@ void RunFramedChoiceMenu(const ChoiceFrames& frames, int& selection, const std::
   selection = 1;
   // Only keys pressed in the menu count: a key left from an earlier wait or typed
   // during an animation (an Enter above all) would choose before the menu is seen.
-  while (!scr::Inkey().empty()) {
-  }
+  DropWaitingKeys();
   scr::Clear();
   draw_page();
   for (;;) {
@@ -78,6 +77,11 @@ void ShowFigureUntilKey(std::span<const Segment> segments, std::span<const Point
   DrawSegments(segments, points, colour);
   scr::Wait();
   DrawSegments(segments, points, 0);
+}
+
+void DropWaitingKeys() {
+  while (!scr::Inkey().empty()) {
+  }
 }
 
 void ArmKeys(std::initializer_list<int> fkeys) {

@@ -183,8 +183,7 @@ void Kolmar::PyramidsMain() {
           demos::ArmKeys({1});
           // Only a space bar pressed on the start figure starts the animation, not
           // one of the keys left unread while the animation ran.
-          while (!scr::Inkey().empty()) {
-          }
+          demos::DropWaitingKeys();
           scr::Clear();
           demos::LoadInitialState(state);
           SetTitleHelpText();

@@ -70,8 +70,7 @@ void Pelvane::RosettesMain() {
         SetRosetteSelectionHelp();
         // Keys left from an earlier screen (the key that let the big view go on
         // after its closure, above all an Enter) must not choose unseen.
-        while (!scr::Inkey().empty()) {
-        }
+        demos::DropWaitingKeys();
         scr::Clear();
         DrawGrid();
         SelectRosette();

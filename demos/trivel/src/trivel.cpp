@@ -91,8 +91,7 @@ void Trivel::EquilateralConfigurationsMain() {
           demos::ArmKeys({1});
           // Only keys pressed on the start figure end its waits, not those left
           // unread while the animation ran.
-          while (!scr::Inkey().empty()) {
-          }
+          demos::DropWaitingKeys();
           ClearPositions();
           scr::Clear();
           SetDrawingConstants();

@@ -102,4 +102,9 @@ void AttachJumpKey(int fkey) {
 // handler at once, before the next key is armed.
 void ArmKeys(std::initializer_list<int> fkeys);
 
+// Drops the keys waiting in the queue, so that a screen reads only the keys
+// pressed while it is shown (not one left from an earlier wait or typed during
+// an animation).
+void DropWaitingKeys();
+
 }  // namespace demos
