@@ -26,6 +26,7 @@ class UnclippedRepair {
 }  // namespace
 
 TextGrid TextGridProbe() {
+  const scr::PresentHold hold;  // the window never shows the probe's dot
   std::int16_t saved[8][16];
   for (int x = 0; x < 8; ++x)
     for (int y = 0; y < 16; ++y) saved[x][y] = static_cast<std::int16_t>(scr::ReadPixel(x, y));
@@ -46,19 +47,22 @@ TextGrid TextGridProbe() {
 }
 
 void DrawBigText(std::string_view text, int xs, int ys, int x, int y, int colour, int fill) {
-  const TextGrid grid = TextGridProbe();
-  const int h = grid.cell_height;
   const int w = 8 * static_cast<int>(text.size());
-  std::vector<std::int16_t> background(static_cast<std::size_t>(w) * h);
-  std::vector<std::int16_t> glyphs(static_cast<std::size_t>(w) * h);
-  for (int j = 0; j < h; ++j)
-    for (int i = 0; i < w; ++i) background[j * w + i] = static_cast<std::int16_t>(scr::ReadPixel(i, j));
-  scr::Locate(1, 1);
-  scr::SetTextColour(colour);
-  scr::Print(text, true);
-  for (int j = 0; j < h; ++j)
-    for (int i = 0; i < w; ++i) glyphs[j * w + i] = static_cast<std::int16_t>(scr::ReadPixel(i, j));
+  std::vector<std::int16_t> background, glyphs;
+  int h;
   {
+    // The window never shows the corner while the text is printed there.
+    const scr::PresentHold hold;
+    h = TextGridProbe().cell_height;
+    background.resize(static_cast<std::size_t>(w) * h);
+    glyphs.resize(static_cast<std::size_t>(w) * h);
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i) background[j * w + i] = static_cast<std::int16_t>(scr::ReadPixel(i, j));
+    scr::Locate(1, 1);
+    scr::SetTextColour(colour);
+    scr::Print(text, true);
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i) glyphs[j * w + i] = static_cast<std::int16_t>(scr::ReadPixel(i, j));
     UnclippedRepair repair;
     for (int j = 0; j < h; ++j)
       for (int i = 0; i < w; ++i) scr::SetPixel(i, j, background[j * w + i]);

@@ -1,5 +1,6 @@
 #include "kit/keys.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "screen/screen.h"
@@ -39,6 +40,7 @@ void AttachSpeedKeys(DelayCount& delay) {
 }
 
 void BusyDelay(int count, double& work) {
+  const auto start = std::chrono::steady_clock::now();
   double w = work;
   for (int i = 0; i < count; ++i) {
     w = std::sin(w) / 2;
@@ -46,6 +48,10 @@ void BusyDelay(int count, double& work) {
     if ((i & 255) == 255) scr::Pump();
   }
   work = w;
+  // What the sine evaluations left of the delay's length passes at rest.
+  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  const double left = count * kDelayPerCount - spent.count();
+  if (left > 0) scr::Rest(left);
 }
 
 }  // namespace kit

@@ -3,16 +3,19 @@
 
 namespace scr::detail {
 
+std::function<void()> g_headless_present_watch;
+
 namespace {
 
 class HeadlessBackend final : public Backend {
  public:
-  void Service() override {}
+  void Service() override { Watch(); }
   bool Block(double seconds) override {
     if (seconds > 0) now_ += seconds;
     return false;
   }
-  void Present() override {}
+  void Present() override { Watch(); }
+  void Nap(double) override {}
   bool ReadBack(std::vector<std::uint8_t>&) override { return false; }
   void Beep() override {}
   void Close() override {}
@@ -20,6 +23,9 @@ class HeadlessBackend final : public Backend {
   double Now() override { return now_; }
 
  private:
+  static void Watch() {
+    if (g_headless_present_watch && L().present_holds == 0) g_headless_present_watch();
+  }
   double now_ = 0;
 };
 

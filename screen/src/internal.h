@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +23,11 @@ class Backend {
   // Blocks until an event arrives or `seconds` pass (negative: no limit); returns
   // false when the time ran out. Headless time is virtual: returns false at once.
   virtual bool Block(double seconds) = 0;
-  // Shows the framebuffer now.
+  // Shows the framebuffer now, unless presents are held.
   virtual void Present() = 0;
+  // Sleeps up to `seconds` of wall-clock time; wakes early when an event arrives
+  // or a present falls due. Headless: returns at once.
+  virtual void Nap(double seconds) = 0;
   // Copies what the display shows into `indices` (kWidth * kHeight); false if
   // this backend has nothing to read back.
   virtual bool ReadBack(std::vector<std::uint8_t>& indices) = 0;
@@ -36,8 +40,9 @@ class Backend {
 };
 
 std::unique_ptr<Backend> MakeHeadlessBackend();
-// Converts the indexed framebuffer to 0xAARRGGBB rows `pitch` bytes apart.
-void IndexedToArgb(const std::uint8_t* indices, void* pixels, int pitch);
+// Called by the headless backend wherever a window would be given the picture;
+// for tests of what a window could show.
+extern std::function<void()> g_headless_present_watch;
 // Null with a message in `error` when no window can be opened.
 std::unique_ptr<Backend> MakeSdlBackend(std::string& error);
 
@@ -59,6 +64,7 @@ struct Layer {
   std::uint8_t fb[kHeight][kWidth] = {};
   bool mode_set = false;
   bool dirty = true;
+  int present_holds = 0;  // while positive, the window keeps what it shows
   int vx1 = 0, vy1 = 0, vx2 = kWidth - 1, vy2 = kHeight - 1;
   bool viewport = false;
   // Text
@@ -86,6 +92,8 @@ struct Layer {
 Layer& L();
 
 constexpr std::size_t kQueueCapacity = 32;
+// Rests shorter than this (seconds) wait on the clock without reading events.
+constexpr double kShortRest = 50e-6;
 
 // Key presses from a backend or the script.
 void PressKey(const std::string& code);

@@ -358,6 +358,28 @@ bool Wait(double seconds) {
   }
 }
 
+void Rest(double seconds) {
+  auto& l = L();
+  if (l.backend->Headless()) return;
+  const double end = l.backend->Now() + seconds;
+  for (;;) {
+    double left = end - l.backend->Now();
+    // A short rest is spent waiting on the clock alone: reading events costs more.
+    if (left < detail::kShortRest) {
+      while (left > 0) left = end - l.backend->Now();
+      return;
+    }
+    l.backend->Service();
+    PumpSlow();  // a trapped key pressed meanwhile acts now
+    left = end - l.backend->Now();
+    if (left <= 0) return;
+    l.backend->Nap(left);
+  }
+}
+
+PresentHold::PresentHold() { ++L().present_holds; }
+PresentHold::~PresentHold() { --L().present_holds; }
+
 void Beep() {
   Pump();
   LogEvent("beep");

@@ -1,8 +1,15 @@
 // The window backend: SDL2, the picture scaled by a whole factor, palette-exact.
 #include <SDL.h>
 
+#include <sys/prctl.h>
+
+#include <algorithm>
+#include <bitset>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 
 #include "internal.h"
 
@@ -10,13 +17,36 @@ namespace scr::detail {
 
 namespace {
 
+// Frames are shown at most this often (seconds apart) while the work draws.
+constexpr double kFrame = 1.0 / 60;
+
+// Drivers that show nothing: accepted only when SDL_VIDEODRIVER names them.
+bool ShowsNoWindow(const char* driver) {
+  for (const char* name : {"offscreen", "dummy", "evdev"})
+    if (driver && std::strcmp(driver, name) == 0) return true;
+  return false;
+}
+
+// The picture is scaled by a whole factor into the window's own surface (shared
+// memory X images where the display offers them), and only the rows that changed
+// since the last present are converted and sent.
 class SdlBackend final : public Backend {
  public:
   bool Open(std::string& error) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    // The window surface, not a hidden renderer: cheaper for a small indexed picture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      error = std::string("no display (") + SDL_GetError() + ")";
+      error = std::string("no display (") + SDL_GetError() + "): " + kNoDisplayAdvice;
       return false;
     }
+    if (!(asked && *asked) && ShowsNoWindow(SDL_GetCurrentVideoDriver())) {
+      SDL_Quit();
+      error = std::string("no display: ") + kNoDisplayAdvice;
+      return false;
+    }
+    // Short sleeps of the drawing delay end on time, not 50 microseconds late.
+    ::prctl(PR_SET_TIMERSLACK, 1000UL);
     int scale = 1;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
@@ -28,16 +58,8 @@ class SdlBackend final : public Backend {
       SDL_Quit();
       return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
+    if (!Surface()) {
       error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
-      Close();
-      return false;
-    }
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
-    if (!texture_) {
-      error = std::string("cannot create the picture (") + SDL_GetError() + ")";
       Close();
       return false;
     }
@@ -51,11 +73,11 @@ class SdlBackend final : public Backend {
   void Service() override {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
-    if (L().dirty && Now() - last_present_ >= 1.0 / 60) Present();
+    if ((L().dirty || whole_) && Now() - last_present_ >= kFrame) Present();
   }
 
   bool Block(double seconds) override {
-    if (L().dirty) Present();
+    Present();
     SDL_Event e;
     const int ms = seconds < 0 ? -1 : static_cast<int>(std::ceil(seconds * 1000));
     const int got = ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, ms);
@@ -65,30 +87,62 @@ class SdlBackend final : public Backend {
     return true;
   }
 
+  void Nap(double seconds) override {
+    double t = seconds;
+    if ((L().dirty || whole_) && L().present_holds == 0) t = std::min(t, last_present_ + kFrame - Now());
+    t -= kNapMargin;  // wake a little early: the rest is waited on the clock
+    if (t <= 0) return;
+    if (t >= 0.002) {
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(t * 1000));
+      return;
+    }
+    const timespec ts{0, static_cast<long>(t * 1e9)};
+    ::nanosleep(&ts, nullptr);
+  }
+
   void Present() override {
-    if (!renderer_) return;
-    Render();
-    SDL_RenderPresent(renderer_);
+    if (!window_ || L().present_holds > 0) return;
+    if (!L().dirty && !whole_) return;
+    SDL_Surface* s = Surface();
+    if (!s) return;
+    const std::uint8_t* fb = Framebuffer();
+    if (whole_) {
+      SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+      shown_.assign(fb, fb + kWidth * kHeight);
+      for (int y = 0; y < kHeight; ++y) PutRow(s, y);
+      SDL_UpdateWindowSurface(window_);
+      whole_ = false;
+    } else {
+      rects_.clear();
+      for (int y = 0; y < kHeight; ++y) {
+        const std::uint8_t* row = fb + y * kWidth;
+        std::uint8_t* was = &shown_[static_cast<std::size_t>(y) * kWidth];
+        if (std::memcmp(row, was, kWidth) == 0) continue;
+        std::memcpy(was, row, kWidth);
+        PutRow(s, y);
+        const SDL_Rect r{dest_.x, dest_.y + y * scale_, dest_.w, scale_};
+        if (!rects_.empty() && rects_.back().y + rects_.back().h == r.y)
+          rects_.back().h += scale_;
+        else
+          rects_.push_back(r);
+      }
+      if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
+    }
+    L().dirty = false;
+    last_present_ = Now();
   }
 
   bool ReadBack(std::vector<std::uint8_t>& indices) override {
-    if (!renderer_) return false;
-    Render();
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    std::vector<std::uint32_t> shown(static_cast<std::size_t>(w) * h);
-    const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shown.data(), w * 4) == 0;
-    SDL_RenderPresent(renderer_);
-    if (!ok) return false;
+    SDL_Surface* s = window_ ? Surface() : nullptr;
+    if (!s || whole_) return false;
+    // The surface holds exactly what was last sent to the window.
     indices.assign(kWidth * kHeight, 0);
     for (int y = 0; y < kHeight; ++y)
       for (int x = 0; x < kWidth; ++x) {
-        const int sx = dest_.x + (2 * x + 1) * dest_.w / (2 * kWidth);
-        const int sy = dest_.y + (2 * y + 1) * dest_.h / (2 * kHeight);
-        if (sx < 0 || sx >= w || sy < 0 || sy >= h) continue;
-        const std::uint32_t rgb = shown[static_cast<std::size_t>(sy) * w + sx] & 0xFFFFFF;
+        const int sx = dest_.x + x * scale_ + scale_ / 2, sy = dest_.y + y * scale_ + scale_ / 2;
+        const std::uint32_t v = PixelAt(s, sx, sy);
         for (int i = 0; i < 16; ++i)
-          if (kPalette[i] == rgb) indices[y * kWidth + x] = static_cast<std::uint8_t>(i);
+          if (mapped_[i] == v) indices[y * kWidth + x] = static_cast<std::uint8_t>(i);
       }
     return true;
   }
@@ -115,8 +169,6 @@ class SdlBackend final : public Backend {
 
   void Close() override {
     if (audio_) SDL_CloseAudioDevice(audio_), audio_ = 0;
-    if (texture_) SDL_DestroyTexture(texture_), texture_ = nullptr;
-    if (renderer_) SDL_DestroyRenderer(renderer_), renderer_ = nullptr;
     if (window_) {
       SDL_DestroyWindow(window_), window_ = nullptr;
       SDL_Quit();
@@ -131,22 +183,56 @@ class SdlBackend final : public Backend {
   }
 
  private:
-  void Render() {
-    void* pixels;
-    int pitch;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-      IndexedToArgb(Framebuffer(), pixels, pitch);
-      SDL_UnlockTexture(texture_);
+  static constexpr const char* kNoDisplayAdvice = "set DISPLAY, or ORBITS_HEADLESS=1 to run without a window";
+  static constexpr double kNapMargin = 30e-6;
+
+  // The window's surface; a new one (after a change of size) is laid out anew and
+  // gets the whole picture at the next present.
+  SDL_Surface* Surface() {
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (!s) return nullptr;
+    if (s != surface_ || s->w != surface_w_ || s->h != surface_h_) {
+      surface_ = s;
+      surface_w_ = s->w;
+      surface_h_ = s->h;
+      scale_ = std::max(1, std::min(s->w / kWidth, s->h / kHeight));
+      dest_ = {(s->w - kWidth * scale_) / 2, (s->h - kHeight * scale_) / 2, kWidth * scale_, kHeight * scale_};
+      for (int i = 0; i < 16; ++i)
+        mapped_[i] = SDL_MapRGB(s->format, (kPalette[i] >> 16) & 255, (kPalette[i] >> 8) & 255, kPalette[i] & 255);
+      whole_ = true;
     }
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    const int scale = std::max(1, std::min(w / kWidth, h / kHeight));
-    dest_ = {(w - kWidth * scale) / 2, (h - kHeight * scale) / 2, kWidth * scale, kHeight * scale};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &dest_);
-    L().dirty = false;
-    last_present_ = Now();
+    return s;
+  }
+
+  static std::uint32_t PixelAt(const SDL_Surface* s, int x, int y) {
+    if (x < 0 || x >= s->w || y < 0 || y >= s->h) return 0xFFFFFFFFu;
+    const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    switch (s->format->BytesPerPixel) {
+      case 4: return *reinterpret_cast<const std::uint32_t*>(p);
+      case 2: return *reinterpret_cast<const std::uint16_t*>(p);
+      default: {
+        std::uint32_t v = 0;
+        std::memcpy(&v, p, s->format->BytesPerPixel);
+        return v;
+      }
+    }
+  }
+
+  // Converts framebuffer row y, scaled, into the surface.
+  void PutRow(SDL_Surface* s, int y) {
+    const std::uint8_t* src = Framebuffer() + y * kWidth;
+    const int bpp = s->format->BytesPerPixel;
+    auto* first = static_cast<std::uint8_t*>(s->pixels) + (dest_.y + y * scale_) * s->pitch + dest_.x * bpp;
+    if (bpp == 4) {
+      auto* out = reinterpret_cast<std::uint32_t*>(first);
+      for (int x = 0; x < kWidth; ++x)
+        for (int k = 0; k < scale_; ++k) *out++ = mapped_[src[x] & 15];
+    } else {
+      std::uint8_t* out = first;
+      for (int x = 0; x < kWidth; ++x)
+        for (int k = 0; k < scale_; ++k, out += bpp) std::memcpy(out, &mapped_[src[x] & 15], bpp);
+    }
+    for (int k = 1; k < scale_; ++k) std::memcpy(first + k * s->pitch, first, static_cast<std::size_t>(dest_.w) * bpp);
   }
 
   void Handle(const SDL_Event& e) {
@@ -154,16 +240,33 @@ class SdlBackend final : public Backend {
       case SDL_QUIT:
         throw ProgramEnd(0);  // closing the window ends the program as F10 does
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) L().dirty = true;
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          whole_ = true;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+          // Keys already down when the window gets the keyboard were pressed
+          // elsewhere: neither they nor their repeats count until released.
+          int n = 0;
+          const Uint8* down = SDL_GetKeyboardState(&n);
+          for (int i = 0; i < n && i < SDL_NUM_SCANCODES; ++i)
+            if (down[i]) stale_.set(i);
+        }
+        break;
+      case SDL_KEYUP:
+        stale_.reset(e.key.keysym.scancode);
         break;
       case SDL_TEXTINPUT: {
+        if (drop_text_) {  // the text of a key pressed elsewhere
+          drop_text_ = false;
+          break;
+        }
         const std::string text = Cp437(e.text.text);
         for (char c : text)
           if (static_cast<unsigned char>(c) >= 32 && c != 127) PressKey(std::string(1, c));
         break;
       }
       case SDL_KEYDOWN:
-        KeyDown(e.key.keysym);
+        drop_text_ = stale_.test(e.key.keysym.scancode);
+        if (!drop_text_) KeyDown(e.key.keysym);
         break;
       default:
         break;
@@ -175,7 +278,7 @@ class SdlBackend final : public Backend {
     if ((k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER) && alt) {
       fullscreen_ = !fullscreen_;
       SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-      L().dirty = true;
+      whole_ = true;
       return;
     }
     auto ext = [](int scan) { return std::string(1, '\0') + static_cast<char>(scan); };
@@ -204,26 +307,23 @@ class SdlBackend final : public Backend {
   }
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  int surface_w_ = 0, surface_h_ = 0;
+  int scale_ = 1;
+  SDL_Rect dest_{0, 0, kWidth, kHeight};
+  std::uint32_t mapped_[16] = {};
+  std::vector<std::uint8_t> shown_;  // the framebuffer as last sent to the window
+  std::vector<SDL_Rect> rects_;
+  bool whole_ = true;  // the whole window is to be drawn anew
   SDL_AudioDeviceID audio_ = 0;
   bool audio_tried_ = false;
   bool fullscreen_ = false;
-  SDL_Rect dest_{0, 0, kWidth, kHeight};
+  std::bitset<SDL_NUM_SCANCODES> stale_;  // keys held since before the window had the keyboard
+  bool drop_text_ = false;
   double last_present_ = 0;
 };
 
 }  // namespace
-
-void IndexedToArgb(const std::uint8_t* indices, void* pixels, int pitch) {
-  std::uint32_t argb[16];
-  for (int i = 0; i < 16; ++i) argb[i] = 0xFF000000u | kPalette[i];
-  for (int y = 0; y < kHeight; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
-    const std::uint8_t* src = indices + y * kWidth;
-    for (int x = 0; x < kWidth; ++x) row[x] = argb[src[x] & 15];
-  }
-}
 
 std::unique_ptr<Backend> MakeSdlBackend(std::string& error) {
   auto b = std::make_unique<SdlBackend>();

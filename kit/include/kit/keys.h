@@ -34,8 +34,13 @@ void AttachSpeedKeys(DelayCount& delay);
 void HalveDelay(DelayCount& delay);
 void DoubleDelay(DelayCount& delay);
 
-// The busy delay: `work` replaced by sin(work) / 2, `count` times. The count is
-// read once, so the speed keys act from the next step.
+// Length of the drawing delay per count, in seconds: 16384 counts last 8.2 ms.
+inline constexpr double kDelayPerCount = 0.5e-6;
+
+// The busy delay: `work` replaced by sin(work) / 2, `count` times, and in the
+// window at least count x kDelayPerCount of wall-clock time in all, the rest spent
+// at rest (scr::Rest: keys act, the picture is presented). Headless it takes only
+// the evaluations. The count is read once, so the speed keys act from the next step.
 void BusyDelay(int count, double& work);
 
 }  // namespace kit

@@ -132,6 +132,11 @@ std::string WaitKey();
 // the wait; the key stays pending. Returns true when a key ended the wait.
 bool Wait(double seconds = -1);
 void Beep();
+// Lets `seconds` of wall-clock time pass at a step boundary: the window backend
+// sleeps while it reads window events, presents the picture when due and runs the
+// handlers of trapped keys as they are pressed. Headless time does not pass: it
+// returns at once.
+void Rest(double seconds);
 
 // Function-key traps F1..F12. A press of an armed key never reaches the key read: it
 // runs the key's handler at the next step boundary (the pump). While the handler
@@ -154,6 +159,16 @@ extern std::uint64_t g_pump_due;
 inline void Pump() {
   if (++g_pump_count >= g_pump_due) PumpSlow();
 }
+
+// While a PresentHold lives the window keeps showing what it showed: for work
+// that borrows part of the screen and puts it back. Holds nest.
+class PresentHold {
+ public:
+  PresentHold();
+  ~PresentHold();
+  PresentHold(const PresentHold&) = delete;
+  PresentHold& operator=(const PresentHold&) = delete;
+};
 
 // ---------------------------------------------------------------------------
 // Leaving the work: exceptions that unwind to a label of the main flow or to the
