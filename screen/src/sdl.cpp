@@ -33,18 +33,9 @@ bool ShowsNoWindow(const char* driver) {
 class SdlBackend final : public Backend {
  public:
   bool Open(std::string& error) {
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
     // The window surface, not a hidden renderer: cheaper for a small indexed picture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      error = std::string("no display (") + SDL_GetError() + "): " + kNoDisplayAdvice;
-      return false;
-    }
-    if (!(asked && *asked) && ShowsNoWindow(SDL_GetCurrentVideoDriver())) {
-      SDL_Quit();
-      error = std::string("no display: ") + kNoDisplayAdvice;
-      return false;
-    }
+    if (!StartVideo(error)) return false;
     // Short sleeps of the drawing delay end on time, not 50 microseconds late.
     ::prctl(PR_SET_TIMERSLACK, 1000UL);
     int scale = 1;
@@ -183,6 +174,33 @@ class SdlBackend final : public Backend {
   }
 
  private:
+  // Starts SDL's video on the driver that SDL_VIDEODRIVER names, or else on the
+  // first one that shows a window.
+  static bool StartVideo(std::string& error) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) {
+      if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+      error = std::string("no display (") + SDL_GetError() + "): " + kNoDisplayAdvice;
+      return false;
+    }
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+      error = SDL_GetError();
+      return false;
+    }
+    // Without a runtime folder or a socket named, the Wayland library only
+    // complains on stderr.
+    const bool wayland = std::getenv("WAYLAND_DISPLAY") || std::getenv("XDG_RUNTIME_DIR");
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+      const char* driver = SDL_GetVideoDriver(i);
+      if (ShowsNoWindow(driver) || (!wayland && std::strcmp(driver, "wayland") == 0)) continue;
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    }
+    SDL_Quit();
+    error = std::string("no display: ") + kNoDisplayAdvice;
+    return false;
+  }
+
   static constexpr const char* kNoDisplayAdvice = "set DISPLAY, or ORBITS_HEADLESS=1 to run without a window";
   static constexpr double kNapMargin = 30e-6;
 

@@ -77,12 +77,27 @@ TEST_F(Run, ABadScriptIsRefusedWithItsLine) {
   EXPECT_NE(r.err.find("script.txt:2: unknown key Nope"), std::string::npos) << r.err;
 }
 
+// As a user meets it (an ssh session, a console): no display and no driver
+// named. SDL's drivers that show nothing are taken only when named explicitly.
 TEST_F(Run, WithoutADisplayTheWindowBackendFailsCleanly) {
-  const int raw = std::system(("cd '" + folder.dir().string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ./Probe 2>stderr.txt").c_str());
-  EXPECT_EQ(WEXITSTATUS(raw), 1);
-  const std::string err = Read("stderr.txt");
-  EXPECT_EQ(err.rfind("Probe: cannot open a window: ", 0), 0u) << err;
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+  struct Case {
+    const char* driver;  // SDL_VIDEODRIVER, or null for none
+    int status;
+    const char* err;
+  } cases[] = {
+      {nullptr, 1, "Probe: cannot open a window: no display: set DISPLAY, or ORBITS_HEADLESS=1 to run without a window\n"},
+      {"x11", 1,
+       "Probe: cannot open a window: no display (x11 not available): set DISPLAY, or ORBITS_HEADLESS=1 to run "
+       "without a window\n"},
+      {"offscreen", 0, ""},
+  };
+  for (const auto& c : cases) {
+    const std::string driver = c.driver ? std::string("SDL_VIDEODRIVER=") + c.driver : "-u SDL_VIDEODRIVER";
+    const RunResult r = Start("idle\n", "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u ORBITS_HEADLESS " +
+                                             driver + " SDL_AUDIODRIVER=dummy timeout 20");
+    EXPECT_EQ(r.status, c.status) << driver;
+    EXPECT_EQ(r.err, c.err) << driver;
+  }
 }
 
 // The window backend under a virtual X server: what the window shows, read back,
