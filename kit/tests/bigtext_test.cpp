@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "kit/bigtext.h"
 #include "screen/screen.h"
 #include "screen/testing.h"
@@ -53,6 +55,31 @@ TEST_F(BigText, EnlargesTheFontIntoItsWholeBox) {
     EXPECT_EQ(scr::TextColour(), 14);
     EXPECT_EQ(scr::CursorRow(), 2);
   }
+}
+
+// The window is never shown the top-left corner while the probe or the print of
+// the text has it borrowed: whenever a present could happen, the corner holds the
+// picture drawn there.
+TEST_F(BigText, TheWindowNeverShowsTheBorrowedCorner) {
+  const std::string text(40, 'W');
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 8 * 40; ++x) scr::SetPixel(x, y, 1 + (x + y) % 15);
+  long presents = 0, corrupt = 0;
+  scr::testing::WatchPresents([&] {
+    ++presents;
+    const std::uint8_t* fb = scr::Framebuffer();
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 8 * 40; ++x)
+        if (fb[y * scr::kWidth + x] != 1 + (x + y) % 15) return void(++corrupt);
+  });
+  for (int rows : {30, 60}) {
+    scr::SetTextRows(rows);
+    for (int i = 0; i < 20; ++i) kit::TextGridProbe();
+    kit::DrawBigText(text, 2, 2, 0, 300, 14, 0);
+  }
+  scr::testing::WatchPresents(nullptr);
+  EXPECT_GT(presents, 10);
+  EXPECT_EQ(corrupt, 0);
 }
 
 TEST_F(BigText, ATitleAtTheOriginLeavesNoStrayDot) {

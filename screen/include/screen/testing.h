@@ -2,6 +2,7 @@
 // key script given as text.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace scr::testing {
@@ -11,5 +12,8 @@ namespace scr::testing {
 void StartHeadless(const std::string& script = "");
 // Presses a key as the keyboard would (key codes as scr::Inkey gives them).
 void Press(const std::string& code);
+// Calls `watch` wherever a window would be shown the picture (every service of
+// the window and every present) while presents are not held; none: stops.
+void WatchPresents(std::function<void()> watch);
 
 }  // namespace scr::testing
