@@ -30,7 +30,9 @@ test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@xvfb-run -a -s '-screen 0 1400x1100x24' env SDL_AUDIODRIVER=dummy $(BUILD)/bench/orbits_bench
+	@xvfb-run -a -s '-screen 0 1400x1100x24' env SDL_AUDIODRIVER=dummy sh -c '\
+	  $(BUILD)/bench/orbits_bench && $(BUILD)/bench/orbits_window_bench && \
+	  $(BUILD)/bench/animation_figures $(BUILD)/bin/Septil'
 
 clean:
 	rm -rf $(BUILD)
