@@ -1,5 +1,7 @@
 // The window backend: SDL2, the picture scaled by a whole factor, palette-exact.
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
 
 #include <sys/prctl.h>
 
@@ -253,6 +255,50 @@ class SdlBackend final : public Backend {
     for (int k = 1; k < scale_; ++k) std::memcpy(first + k * s->pitch, first, static_cast<std::size_t>(dest_.w) * bpp);
   }
 
+  // Full screen through the window manager; on an X server without one, by
+  // moving the window, borderless, over the whole display and back.
+  void ToggleFullScreen() {
+    fullscreen_ = !fullscreen_;
+    whole_ = true;
+    if (HasWindowManager()) {
+      SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+      return;
+    }
+    if (fullscreen_) {
+      SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+      SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+      SDL_Rect display;
+      if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0) return;
+      SDL_SetWindowBordered(window_, SDL_FALSE);
+      SDL_SetWindowPosition(window_, display.x, display.y);
+      SDL_SetWindowSize(window_, display.w, display.h);
+    } else {
+      SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+      SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+      SDL_SetWindowBordered(window_, SDL_TRUE);
+    }
+  }
+
+  // Whether a window manager runs: on X, one that keeps its check window on the
+  // root; other video drivers are taken to have one.
+  bool HasWindowManager() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    Display* d = info.info.x11.display;
+    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long n = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format, &n,
+                                          &after, &data) == Success &&
+                       n == 1;
+    if (data) XFree(data);
+    return found;
+  }
+
   void Handle(const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT:
@@ -294,9 +340,7 @@ class SdlBackend final : public Backend {
   void KeyDown(const SDL_Keysym& k) {
     const bool alt = (k.mod & KMOD_ALT) != 0;
     if ((k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER) && alt) {
-      fullscreen_ = !fullscreen_;
-      SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-      whole_ = true;
+      ToggleFullScreen();
       return;
     }
     auto ext = [](int scan) { return std::string(1, '\0') + static_cast<char>(scan); };
@@ -336,6 +380,7 @@ class SdlBackend final : public Backend {
   SDL_AudioDeviceID audio_ = 0;
   bool audio_tried_ = false;
   bool fullscreen_ = false;
+  SDL_Rect windowed_{0, 0, kWidth, kHeight};  // place of the window before full screen
   std::bitset<SDL_NUM_SCANCODES> stale_;  // keys held since before the window had the keyboard
   bool drop_text_ = false;
   double last_present_ = 0;
