@@ -56,6 +56,8 @@ class SdlBackend final : public Backend {
       Close();
       return false;
     }
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    MarkHeldKeys();
     SDL_StartTextInput();
     Present();
     return true;
@@ -279,13 +281,29 @@ class SdlBackend final : public Backend {
     }
   }
 
+  Display* X11Display() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+    return info.info.x11.display;
+  }
+
+  // Keys already down when the window opens or gets the keyboard were pressed
+  // elsewhere: neither they nor their repeats count until they are released.
+  void MarkHeldKeys() {
+    Display* d = X11Display();
+    if (!d) return;
+    char keys[32];
+    XQueryKeymap(d, keys);
+    for (int code = 0; code < 256; ++code)
+      if (keys[code / 8] & (1 << (code % 8))) held_.set(code);
+  }
+
   // Whether a window manager runs: on X, one that keeps its check window on the
   // root; other video drivers are taken to have one.
   bool HasWindowManager() {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return true;
-    Display* d = info.info.x11.display;
+    Display* d = X11Display();
+    if (!d) return true;
     const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
     if (check == None) return false;
     Atom type = None;
@@ -306,17 +324,15 @@ class SdlBackend final : public Backend {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           whole_ = true;
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-          // Keys already down when the window gets the keyboard were pressed
-          // elsewhere: neither they nor their repeats count until released.
-          int n = 0;
-          const Uint8* down = SDL_GetKeyboardState(&n);
-          for (int i = 0; i < n && i < SDL_NUM_SCANCODES; ++i)
-            if (down[i]) stale_.set(i);
-        }
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) MarkHeldKeys();
         break;
-      case SDL_KEYUP:
-        stale_.reset(e.key.keysym.scancode);
+      case SDL_SYSWMEVENT:
+        // Comes just before the key event that SDL makes of the same X event.
+        if (e.syswm.msg->subsystem == SDL_SYSWM_X11) {
+          const XEvent& x = e.syswm.msg->msg.x11.event;
+          if (x.type == KeyPress) skip_key_ = held_.test(x.xkey.keycode & 255);
+          if (x.type == KeyRelease) held_.reset(x.xkey.keycode & 255);
+        }
         break;
       case SDL_TEXTINPUT: {
         if (drop_text_) {  // the text of a key pressed elsewhere
@@ -329,7 +345,8 @@ class SdlBackend final : public Backend {
         break;
       }
       case SDL_KEYDOWN:
-        drop_text_ = stale_.test(e.key.keysym.scancode);
+        drop_text_ = skip_key_;
+        skip_key_ = false;
         if (!drop_text_) KeyDown(e.key.keysym);
         break;
       default:
@@ -381,8 +398,9 @@ class SdlBackend final : public Backend {
   bool audio_tried_ = false;
   bool fullscreen_ = false;
   SDL_Rect windowed_{0, 0, kWidth, kHeight};  // place of the window before full screen
-  std::bitset<SDL_NUM_SCANCODES> stale_;  // keys held since before the window had the keyboard
-  bool drop_text_ = false;
+  std::bitset<256> held_;  // X key codes held since before the window had the keyboard
+  bool skip_key_ = false;   // the next key event is one of a held key
+  bool drop_text_ = false;  // and so is the next text
   double last_present_ = 0;
 };
 
