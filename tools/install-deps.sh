@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing need, if any
 # are missing. Uses apt-get as root, or through sudo.
 set -e
-packages="cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev googletest libbenchmark-dev xvfb xauth"
+packages="cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev googletest libbenchmark-dev xvfb xauth libx11-dev libxtst-dev openbox"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -118,4 +118,18 @@ TEST_F(Run, TheWindowShowsExactlyTheHeadlessPicture) {
   EXPECT_TRUE(a == b);
 }
 
+// The window as the X server shows it, with a window manager and on a bare
+// server: full screen and back, and a key held down before the window opens.
+TEST_F(Run, TheWindowOnTheScreenWithAndWithoutAWindowManager) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  for (const char* check : {"fullscreen", "held-key"})
+    for (const char* wm : {"bare", "wm"}) {
+      const std::string cmd = std::string("xvfb-run -a -s '-screen 0 1400x1100x24' '") + WINDOW_CHECK_PATH + "' " +
+                              check + " " + wm + " '" + folder.dir().string() + "' >/dev/null 2>'" +
+                              (folder.dir() / "check.txt").string() + "'";
+      const int raw = std::system(cmd.c_str());
+      EXPECT_EQ(WEXITSTATUS(raw), 0) << check << " " << wm << ": " << Read("check.txt");
+    }
+}
+
 }  // namespace
