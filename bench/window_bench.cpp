@@ -49,7 +49,8 @@ void BM_WindowDelay(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowDelay)->Arg(16384)->Arg(1024)->Arg(1)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
-// A present after `rows` rows of the picture changed (480: every row).
+// A present after every pixel of `rows` rows of the picture changed (480: the
+// whole frame; the change itself is timed too, a few microseconds).
 void BM_WindowPresent(benchmark::State& state) {
   InWindow window(state);
   if (!window.ok()) return;
@@ -61,7 +62,8 @@ void BM_WindowPresent(benchmark::State& state) {
   l.backend->Present();
   const int first = (scr::kHeight - rows) / 2;
   for (auto _ : state) {
-    for (int y = first; y < first + rows; ++y) l.fb[y][y % scr::kWidth] ^= 8;
+    for (int y = first; y < first + rows; ++y)
+      for (auto& px : l.fb[y]) px ^= 8;
     l.dirty = true;
     l.backend->Present();
   }

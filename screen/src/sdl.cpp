@@ -104,7 +104,7 @@ class SdlBackend final : public Backend {
     if (whole_) {
       SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
       shown_.assign(fb, fb + kWidth * kHeight);
-      for (int y = 0; y < kHeight; ++y) PutRow(s, y);
+      for (int y = 0; y < kHeight; ++y) PutRow(s, y, 0, kWidth - 1);
       SDL_UpdateWindowSurface(window_);
       whole_ = false;
     } else {
@@ -113,13 +113,20 @@ class SdlBackend final : public Backend {
         const std::uint8_t* row = fb + y * kWidth;
         std::uint8_t* was = &shown_[static_cast<std::size_t>(y) * kWidth];
         if (std::memcmp(row, was, kWidth) == 0) continue;
-        std::memcpy(was, row, kWidth);
-        PutRow(s, y);
-        const SDL_Rect r{dest_.x, dest_.y + y * scale_, dest_.w, scale_};
-        if (!rects_.empty() && rects_.back().y + rects_.back().h == r.y)
-          rects_.back().h += scale_;
-        else
+        // Only the changed span of the row is converted and sent.
+        int x1 = 0, x2 = kWidth - 1;
+        while (row[x1] == was[x1]) ++x1;
+        while (row[x2] == was[x2]) --x2;
+        std::memcpy(was + x1, row + x1, x2 - x1 + 1);
+        PutRow(s, y, x1, x2);
+        const SDL_Rect r{dest_.x + x1 * scale_, dest_.y + y * scale_, (x2 - x1 + 1) * scale_, scale_};
+        SDL_Rect* last = rects_.empty() ? nullptr : &rects_.back();
+        if (last && last->y + last->h == r.y) {  // rows that follow each other share a rectangle
+          const int left = std::min(last->x, r.x), right = std::max(last->x + last->w, r.x + r.w);
+          *last = {left, last->y, right - left, last->h + scale_};
+        } else {
           rects_.push_back(r);
+        }
       }
       if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
     }
@@ -240,21 +247,33 @@ class SdlBackend final : public Backend {
     }
   }
 
-  // Converts framebuffer row y, scaled, into the surface.
-  void PutRow(SDL_Surface* s, int y) {
+  // Converts pixels x1..x2 of framebuffer row y, scaled, into the surface.
+  void PutRow(SDL_Surface* s, int y, int x1, int x2) {
     const std::uint8_t* src = Framebuffer() + y * kWidth;
     const int bpp = s->format->BytesPerPixel;
-    auto* first = static_cast<std::uint8_t*>(s->pixels) + (dest_.y + y * scale_) * s->pitch + dest_.x * bpp;
+    const int scale = scale_;
+    auto* first =
+        static_cast<std::uint8_t*>(s->pixels) + (dest_.y + y * scale) * s->pitch + (dest_.x + x1 * scale) * bpp;
+    const std::size_t bytes = static_cast<std::size_t>(x2 - x1 + 1) * scale * bpp;
     if (bpp == 4) {
+      // Local copies: the stores through `out` could otherwise alias the members.
+      std::uint32_t map[16];
+      std::memcpy(map, mapped_, sizeof map);
       auto* out = reinterpret_cast<std::uint32_t*>(first);
-      for (int x = 0; x < kWidth; ++x)
-        for (int k = 0; k < scale_; ++k) *out++ = mapped_[src[x] & 15];
+      if (scale == 2) {
+        std::uint64_t pair[16];  // each colour twice: one store per picture pixel
+        for (int i = 0; i < 16; ++i) pair[i] = map[i] * 0x100000001ull;
+        for (int x = x1; x <= x2; ++x, out += 2) std::memcpy(out, &pair[src[x] & 15], 8);
+      } else {
+        for (int x = x1; x <= x2; ++x)
+          for (int k = 0; k < scale; ++k) *out++ = map[src[x] & 15];
+      }
     } else {
       std::uint8_t* out = first;
-      for (int x = 0; x < kWidth; ++x)
-        for (int k = 0; k < scale_; ++k, out += bpp) std::memcpy(out, &mapped_[src[x] & 15], bpp);
+      for (int x = x1; x <= x2; ++x)
+        for (int k = 0; k < scale; ++k, out += bpp) std::memcpy(out, &mapped_[src[x] & 15], bpp);
     }
-    for (int k = 1; k < scale_; ++k) std::memcpy(first + k * s->pitch, first, static_cast<std::size_t>(dest_.w) * bpp);
+    for (int k = 1; k < scale; ++k) std::memcpy(first + k * s->pitch, first, bytes);
   }
 
   // Full screen through the window manager; on an X server without one, by
