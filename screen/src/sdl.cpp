@@ -52,6 +52,11 @@ class SdlBackend final : public Backend {
       return false;
     }
     if (!Surface()) {
+      // A video driver without a surface of its own (Wayland, KMS) gets one kept
+      // by a renderer.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+    }
+    if (!Surface()) {
       error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
       Close();
       return false;
