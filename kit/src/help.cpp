@@ -53,6 +53,9 @@ HelpBox LayoutHelpWindow(const HelpLines& lines, int cx, int cy, int rows, const
 }
 
 void ShowHelpWindow(const HelpLines& lines, int cx, int cy, const HelpForm& form) {
+  // The window may open between any two prints of a page: the page goes on where
+  // it was, in its colour, once the window is gone.
+  const scr::TextState text = scr::CurrentTextState();
   const TextGrid grid = TextGridProbe();
   const HelpBox b = LayoutHelpWindow(lines, cx, cy, grid.rows, form);
   const scr::SavedArea saved = scr::SaveArea(b.x1, b.y1, b.x2, b.y2);
@@ -71,6 +74,7 @@ void ShowHelpWindow(const HelpLines& lines, int cx, int cy, const HelpForm& form
   WaitSpaceBar();
   scr::FilledBox(b.x1, b.y1, b.x2, b.y2, 0);
   scr::PutArea(b.x1, b.y1, saved);
+  scr::RestoreTextState(text);
 }
 
 void WaitSpaceBar() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "kit/help.h"
@@ -100,6 +101,8 @@ class HelpWindow : public ::testing::Test {
 TEST_F(HelpWindow, DrawsFrameTextAndDotsAndLeavesNoTrace) {
   Start("idle\nkey F5\nkey Space\n");
   Picture();
+  scr::Locate(5, 33);
+  scr::SetTextColour(3);
   const HelpLines lines = Lines({"a", k39, "b", "c", "d", "e"});
   kit::ShowHelpWindow(lines, 320, 240, kit::kTalmecHelp);
   ASSERT_EQ(capture.frames.size(), 1u);
@@ -114,9 +117,10 @@ TEST_F(HelpWindow, DrawsFrameTextAndDotsAndLeavesNoTrace) {
   for (int x = 160; x < 160 + 39 * 8; ++x) lit += capture.At(0, x, 12 * 16 + 7) == 14;
   EXPECT_GT(lit, 39);
   EXPECT_TRUE(Unchanged());
-  EXPECT_EQ(scr::TextColour(), 14);
-  EXPECT_EQ(scr::CursorRow(), 18);
-  EXPECT_EQ(scr::CursorColumn(), 1);
+  // The cursor and the colour are given back too.
+  EXPECT_EQ(scr::TextColour(), 3);
+  EXPECT_EQ(scr::CursorRow(), 5);
+  EXPECT_EQ(scr::CursorColumn(), 33);
 }
 
 TEST_F(HelpWindow, DurvelHasBrownDotsAndNoInnerFrame) {
@@ -136,7 +140,48 @@ TEST_F(HelpWindow, AnEmptyFirstEntryStillWaitsForTheSpaceBar) {
   EXPECT_EQ(capture.At(0, 310, 218), 14);
   EXPECT_EQ(capture.At(0, 330, 230), 14);
   EXPECT_TRUE(Unchanged());
-  EXPECT_EQ(scr::CursorRow(), 2);
+}
+
+// A page printed line by line, as the programs print theirs: headings in 14, text
+// in 7, a line that fills all 80 columns without a line end (its wrap held back
+// until the next character), lines running on from a print without a line end.
+void PrintPage() {
+  scr::SetTextColour(14);
+  scr::Locate(3, 1);
+  scr::Print("A heading");
+  scr::SetTextColour(7);
+  for (int i = 0; i < 6; ++i) scr::Print("text of the page, line by line, row after row " + std::to_string(i));
+  scr::Print(std::string(80, '='), false);
+  scr::Print("goes on at column 1");
+  scr::SetTextColour(14);
+  scr::Print("Another heading ", false);
+  scr::SetTextColour(7);
+  scr::Print("and its text");
+  for (int i = 0; i < 8; ++i) scr::Print("more text " + std::to_string(i) + ", ", i % 3 == 2);
+}
+
+TEST_F(HelpWindow, APageWithTheWindowOpenedAnywhereInItEndsAsWithoutIt) {
+  Start("");
+  PrintPage();
+  const std::vector<std::uint8_t> without(scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight);
+  const scr::TextState end = scr::CurrentTextState();
+  // The page takes one step of the work per character; F1 lands at a step of its
+  // own in each run, some inside a line, one right after the 80-column line.
+  for (const int step : {1, 5, 9, 60, 150, 290, 330, 377, 378, 379, 380, 420, 455, 500, 530}) {
+    capture.frames.clear();
+    Start("ticks " + std::to_string(step) + "\nkey F1\nidle\nkey F5\nkey Space\n");
+    HelpLines lines = Lines({"the help", "of the page", "over its text"});
+    kit::HelpKey help{&lines, kit::kCentredHelp};
+    kit::AttachHelpKey(help);
+    scr::Arm(1);
+    PrintPage();
+    EXPECT_EQ(capture.frames.size(), 1u) << step;  // the window was open
+    EXPECT_TRUE(std::equal(without.begin(), without.end(), scr::Framebuffer())) << step;
+    const scr::TextState t = scr::CurrentTextState();
+    EXPECT_EQ(t.row, end.row) << step;
+    EXPECT_EQ(t.column, end.column) << step;
+    EXPECT_EQ(t.colour, end.colour) << step;
+  }
 }
 
 TEST_F(HelpWindow, KeysPressedBeforeTheWaitNeverCloseIt) {

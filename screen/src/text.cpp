@@ -92,6 +92,18 @@ void Locate(int row, int column) {
 int CursorRow() { return L().cur_row; }
 int CursorColumn() { return std::min(L().cur_col, kColumns); }
 
+TextState CurrentTextState() {
+  const auto& l = L();
+  return {l.cur_row, l.cur_col, l.text_colour};
+}
+
+void RestoreTextState(const TextState& t) {
+  auto& l = L();
+  l.cur_row = std::max(1, std::min(t.row, l.rows));
+  l.cur_col = std::max(1, std::min(t.column, kColumns + 1));
+  l.text_colour = t.colour & 15;
+}
+
 void Print(std::string_view text, bool line_end) {
   auto& l = L();
   for (char ch : text) {

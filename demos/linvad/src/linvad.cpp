@@ -76,6 +76,9 @@ void Linvad::LinearConfigurationsMain() {
       scr::Clear();
       scr::Disarm(1);  // the typed entry would be disturbed by the help window
       demos::ArmKeys({7});
+      // The entry reads only keys typed on its page, not one left from an earlier
+      // screen (the key that let the start picture go on, above all).
+      demos::DropWaitingKeys();
       EnterInitialParameters();
       demos::ArmKeys({1});
       demos::CopyBodyState(x0, v0, x, v);

@@ -306,6 +306,28 @@ TEST_F(Linvad, F7LeavesTheDrawnTurnOrTheEntryPageForANewEntry) {
   EXPECT_GT(shots[2].scale_run.steps, 0);
 }
 
+TEST_F(Linvad, TheEntryPageReadsOnlyTheKeysTypedOnIt) {
+  // An x typed with the space bar that ends the title page stays in the queue
+  // until the entry page drops it; numbers typed ahead between the fields of the
+  // page still fill them.
+  Run("idle\nkey Space x\nidle\nkey F5\ntext 1.5\nkey Enter\ntext 3\nkey Enter\nidle\nkey F5\nkey F10\n");
+  ASSERT_EQ(shots.size(), 2u);
+  ExpectRow(shots[0], 7, "Enter mass for body n°2 (from 1.5 to 3.5):");
+  EXPECT_EQ(shots[1].m[1], 1.5);
+  EXPECT_EQ(shots[1].m[2], 3.0);
+
+  // The x that lets the start picture go on stays queued through the turn; after
+  // F7 the new entry page starts with an empty field all the same.
+  program = std::make_unique<linvad::Linvad>();
+  shots.clear();
+  Run(kToEntry + Entries({"1.5", "3", "2", "0.61"}) + "key x\nticks 3000\nkey F7\nidle\nkey F5\n" + Type("2") +
+      "key F5\nkey F10\n");
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_GT(shots[0].drawn_steps, 0);  // F7 came during the drawn turn
+  ExpectRow(shots[0], 7, "Enter mass for body n°2 (from 1.5 to 3.5):");
+  EXPECT_EQ(shots[1].m[1], 2.0);
+}
+
 TEST_F(Linvad, WhenTheScaleRunEndedOnAnEscapeTheDrawnTurnStopsWhereItStopped) {
   // Far outside the admissible speeds: no turn to complete, the bodies fly apart.
   scr::testing::StartHeadless();

@@ -51,9 +51,8 @@ struct HelpBox {
 // Lays out the window for `lines` centred near (cx, cy) in a grid of `rows` rows.
 HelpBox LayoutHelpWindow(const HelpLines& lines, int cx, int cy, int rows, const HelpForm& form);
 
-// Shows the window, waits for the space bar, removes it: the pixels under it come
-// back exactly. Returns with the text colour at 14 and the cursor at column 1 of
-// the row below the last line (row 2 when there is none).
+// Shows the window, waits for the space bar, removes it: the pixels under it, the
+// text cursor and the text colour come back exactly as they were.
 void ShowHelpWindow(const HelpLines& lines, int cx, int cy, const HelpForm& form);
 
 // Returns when the space bar is pressed; up to five keys pressed before are

@@ -78,6 +78,13 @@ int TextColour();
 void Locate(int row, int column);  // rows and columns from 1
 int CursorRow();
 int CursorColumn();
+// The cursor and the text colour, to put them back after printing elsewhere. The
+// column may be 81: a wrap held back after a text that filled column 80.
+struct TextState {
+  int row = 1, column = 1, colour = 0;
+};
+TextState CurrentTextState();
+void RestoreTextState(const TextState& t);
 // Prints at the cursor; each character paints its whole cell (glyph pixels in the
 // text colour, the rest in 0). A text that reaches past column 80 goes on at the
 // next row; a line end after a text that fills column 80 adds no empty row. The

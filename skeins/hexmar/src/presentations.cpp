@@ -33,7 +33,7 @@ void Program::SimultaneousPresentation() {
     if (r2 > radius_max2) radius_max2 = r2;
   } while (stop_flag != 1);
 
-  // Grey whatever a help window left as the text colour.
+  // The radii in grey, whatever colour was printed last.
   scr::SetTextColour(7);
   scr::Locate(1, 50);
   scr::Print(scr::Using(build.radius_min, {std::sqrt(radius_min2)}));

@@ -96,6 +96,8 @@ TEST(Principles, SixPagesInTheirRowsWithNothingOnTheBottomRows) {
       EXPECT_GT(label, 20);
     EXPECT_EQ(f.Count(0, 0, 448, 639, 479) + label, 640 * 32);
   }
+  // Page 3 quotes its words on one row.
+  EXPECT_TRUE(scr::testing::TextAt(capture.frames[2], 14, 1, "leading quickly to explosion", 7));
 }
 
 TEST(TitlePage, FramesPictureAndTextsOverTheScreenAsItStands) {

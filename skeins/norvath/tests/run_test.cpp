@@ -275,6 +275,31 @@ TEST_F(Norvath, TheViewerTurnsTheRecordingAndLabelsItsAngles) {
   EXPECT_TRUE(SameRect(cat, Snap("fresh.png"), 0, 0, 639, 479));
 }
 
+// The geometry page and the search table are printed line by line; the help window
+// opened anywhere in them leaves the finished page as it is without it.
+TEST_F(Norvath, F1DuringTheGeometryAndTheSearchLeavesTheirPageAsWithoutIt) {
+  Start(kToCatalogue + "idle\nkey Enter\nidle\nsnap page.png\nkey F10\n");
+  const Snapshot page = Snap("page.png");
+  ASSERT_TRUE(page.ok());
+  kit::HelpLines lines(norvath::kHelpEntries);
+  norvath::SetPreparationHelp(lines);
+  const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 30, kit::kNorvathHelp);
+  // F1 in a geometry line, in the enlarged heading of the search, in the header
+  // of its table and in a row of it.
+  for (const int step : {50, 3000, 8000, 60000}) {
+    const std::string k = std::to_string(step);
+    Start(kToCatalogue + "idle\nkey Enter\nticks " + k + "\nkey F1\nidle\nsnap help" + k +
+          ".png\nkey Space\nidle\nsnap page" + k + ".png\nkey F10\n");
+    const Snapshot help = Snap("help" + k + ".png"), after = Snap("page" + k + ".png");
+    EXPECT_EQ(help.At(box.x1, box.y1), 14) << step;  // the window was open
+    EXPECT_EQ(help.At(box.x2, box.y2), 14) << step;
+    ASSERT_TRUE(after.ok()) << step;
+    EXPECT_EQ(std::mismatch(after.px.begin(), after.px.end(), page.px.begin()).first - after.px.begin(),
+              640 * 480)
+        << step;  // no pixel differs
+  }
+}
+
 TEST_F(Norvath, F7FromTheTitleOrAPrinciplePageGoesToTheCatalogue) {
   const struct {
     const char* where;

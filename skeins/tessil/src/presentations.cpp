@@ -40,7 +40,7 @@ void Program::SimultaneousPresentation() {
     over = watch.Update(state.Positions[1]);
   } while (!over);
 
-  // Grey whatever a help window left as the text colour.
+  // The radii in grey, whatever colour was printed last.
   scr::SetTextColour(7);
   scr::Locate(1, 50);
   scr::Print(scr::Using("Radius mini =#.####", {std::sqrt(watch.RadiusMin2)}));

@@ -67,7 +67,7 @@ const PanelText kTexts[] = {
       "    - opposite ascensional speed", "    - equal rotation speeds", "       * either same spin (ortho),",
       "       * or opposite spin (para)", " ", "One orbit for all bodies, or several",
       "  orbits with several bodies each,", "  or one orbit for each body.", " ", "Theorist and col (1983): general",
-      "  algebraic study of motion for", "  electrons, ions, massive bodies.", " ", "Skein work (1998): geometric",
+      "  algebraic study of motion for", "  electrons, ions, massive bodies.", " ", "O.Vardelle (1998): geometric",
       "  algorithms to create a catalogue,", "  and to find initial parameters.", "  Drawing according to symmetric",
       "  computation.", " ", "Two mathematicians, jointly (2000):", "  Algebraic approach through energy",
       "  functions for the most typical", "  ortho skein with 4 pseudo-circles", "  on a pseudo-sphere."}},
@@ -109,7 +109,7 @@ constexpr std::string_view kSkeinLines[] = {
     " variations in initial parameters, an",
     " empirical adjustment was necessary.",
     " ",
-    "Skein work 1998 (ortho), 2000 (para)",
+    "O.Vardelle 1998 (ortho), 2000 (para)",
 };
 
 // The text rows of the grid the panel sets, and the height of their cells.

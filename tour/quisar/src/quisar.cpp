@@ -75,7 +75,7 @@ void ClosingScreen() {
   for (int i = 0; i <= 6; i += 2) scr::BoxOutline(i, i, 639 - i, 479 - i, 14);
   kit::DrawBigText("       MERCI", 3, 2, 80, 140, 14, 0);
   kit::DrawBigText("POUR VOTRE ATTENTION", 3, 2, 80, 240, 14, 0);
-  kit::DrawBigText("     2000", 1, 1, 540, 452, 14, 0);
+  kit::DrawBigText("O.V. 2000", 1, 1, 540, 452, 14, 0);
   kit::WaitSpaceBar();
   scr::Clear();
   scr::SetTextColour(7);

@@ -108,7 +108,7 @@ TEST(InfoWindow, TextsKeepTheirCharactersAndTheirReferencesTheirWidths) {
   EXPECT_EQ(TextOf(10)[1], " 10-ORTHO AND PARA SKEINS WITH 4 BODIES");
   EXPECT_EQ(TextOf(11)[1], " 11-ORTHO AND PARA SKEINS WITH 6 BODIES");
   EXPECT_EQ(TextOf(12)[1], " 12-ORTHO AND PARA SKEINS WITH 8 BODIES");
-  for (const int s : {10, 11, 12}) EXPECT_EQ(TextOf(s)[12], "Skein work 1998 (ortho), 2000 (para)") << s;
+  for (const int s : {10, 11, 12}) EXPECT_EQ(TextOf(s)[12], "O.Vardelle 1998 (ortho), 2000 (para)") << s;
   EXPECT_EQ(TextOf(7)[28], "  on a pseudo-sphere.");
 
   const struct {

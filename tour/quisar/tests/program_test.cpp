@@ -212,7 +212,7 @@ TEST_F(QuisarFlow, EnterWithNoCellFramedShowsTheClosingScreen) {
   const Shot expected = Render([] {
     kit::DrawBigText("       MERCI", 3, 2, 80, 140, 14, 0);
     kit::DrawBigText("POUR VOTRE ATTENTION", 3, 2, 80, 240, 14, 0);
-    kit::DrawBigText("     2000", 1, 1, 540, 452, 14, 0);
+    kit::DrawBigText("O.V. 2000", 1, 1, 540, 452, 14, 0);
   });
   EXPECT_TRUE(SameRect(s.shot, expected, 8, 8, 631, 471));
   EXPECT_GT(s.shot.Count(14, 248, 140, 367, 155), 300);  // "MERCI"

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "screen/program_run.h"
+#include "screen/screen.h"
+#include "screen/test_screen.h"
 
 namespace {
 
@@ -136,6 +138,59 @@ TEST(QuisarRun, NavigationKeysAndTheClosingScreen) {
   EXPECT_GT(closing.Count(14, 80, 240, 559, 255), 1000);  // "POUR VOTRE ATTENTION"
   EXPECT_GT(closing.Count(14, 580, 452, 611, 459), 20);   // the year
   EXPECT_EQ(closing.Count(14, 8, 8, 631, 139), 0);
+}
+
+// Whether `text` (UTF-8) stands with its top-left pixel at (x, y) as the layer
+// paints it in a grid of `rows` rows: glyph pixels in `colour`, the others 0. A
+// text printed in the grid and an enlarged text of 1 x 1 both look so.
+bool GlyphsAt(const Snapshot& shot, int rows, int x, int y, const std::string& text, int colour) {
+  const std::string t = scr::Cp437(text);
+  const Snapshot r = scr::testing::RenderOnBlank([&] {
+    scr::SetTextRows(rows);
+    scr::SetTextColour(colour);
+    scr::Locate(1, 1);
+    scr::Print(t, false);
+  });
+  for (int j = 0; j < 480 / rows; ++j)
+    for (int i = 0; i < 8 * static_cast<int>(t.size()); ++i)
+      if (shot.At(x + i, y + j) != r.At(i, j)) return false;
+  return true;
+}
+
+// The texts of the panel and of the approaches that quote a name, shown as they
+// are written: the information windows of cells 7 and 10 to 12, the closing
+// screen, then F8 from it to Talmec and its chapter 2.
+TEST(QuisarRun, TheQuotedTextsShowAsWritten) {
+  if (!BuiltPrograms().count("Talmec")) GTEST_SKIP() << "no Talmec in this build";
+  ProgramFolder folder(ORBITS_PATH, {"Quisar", "Talmec"});
+  const RunResult r = folder.Run("Quisar",
+                                 "idle\nkey Right Right Right Right Right Right Right\nidle\nsnap s7.png\n"
+                                 "key Right Right Right\nidle\nsnap s10.png\nkey Right\nidle\nsnap s11.png\n"
+                                 "key Right\nidle\nsnap s12.png\nkey Up Up Up\nidle\nkey Enter\nidle\n"
+                                 "snap closing.png\nkey F8\nidle\nkey Space\nidle\nkey Space\nidle\n"
+                                 "key Space\nidle\nsnap chapter2.png\nkey F10\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.log,
+            "start Quisar\nsnap s7.png\nsnap s10.png\nsnap s11.png\nsnap s12.png\nsnap closing.png\n"
+            "chain Talmec.exe\nstart Talmec\nsnap chapter2.png\nend\n");
+  const struct {
+    const char* snap;
+    int rows, x, y;  // the grid in force and the top-left pixel of the text
+    const char* text;
+    int colour;
+  } cases[] = {
+      {"s7.png", 60, 16, 264, "O.Vardelle (1998): geometric", 7},  // entry 19: row 34, column 3
+      {"s10.png", 60, 288, 280, "O.Vardelle 1998 (ortho), 2000 (para)", 7},  // entry 13: row 36, column 37
+      {"s11.png", 60, 16, 280, "O.Vardelle 1998 (ortho), 2000 (para)", 7},   // row 36, column 3
+      {"s12.png", 60, 16, 280, "O.Vardelle 1998 (ortho), 2000 (para)", 7},
+      {"closing.png", 60, 540, 452, "O.V. 2000", 14},
+      {"chapter2.png", 30, 0, 224, "     -lobes of each orbit (O.Vardelle 1998).", 7},  // row 15
+  };
+  for (const auto& c : cases) {
+    const Snapshot shot = folder.Snap(c.snap);
+    ASSERT_TRUE(shot.ok()) << c.snap;
+    EXPECT_TRUE(GlyphsAt(shot, c.rows, c.x, c.y, c.text, c.colour)) << c.snap << ": " << c.text;
+  }
 }
 
 // F8 hands over to the file "Talmec": a stand-in, or the package's own program

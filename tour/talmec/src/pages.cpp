@@ -103,7 +103,7 @@ constexpr PageLine kGeometric[] = {
     {12, T, "drawing, the numbers of:"},
     {13, T, "     -distinct orbits,"},
     {14, T, "     -bodies on each orbit,"},
-    {15, T, "     -lobes of each orbit (skein study 1998)."},
+    {15, T, "     -lobes of each orbit (O.Vardelle 1998)."},
     {17, T, "Orbits with an excessive kinetic energy"},
     {18, T, "(the bodies would escape) are eliminated."},
     {20, T, "Geometric algorithms were developed:"},
