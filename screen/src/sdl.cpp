@@ -3,6 +3,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 
+#include <poll.h>
 #include <sys/prctl.h>
 
 #include <algorithm>
@@ -61,6 +62,7 @@ class SdlBackend final : public Backend {
       Close();
       return false;
     }
+    display_ = X11Display();
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     MarkHeldKeys();
     SDL_StartTextInput();
@@ -79,6 +81,19 @@ class SdlBackend final : public Backend {
   bool Block(double seconds) override {
     Present();
     SDL_Event e;
+    if (display_) {
+      const double end = seconds < 0 ? 0 : Now() + seconds;
+      for (;;) {
+        if (SDL_PollEvent(&e)) {
+          Handle(e);
+          while (SDL_PollEvent(&e)) Handle(e);
+          return true;
+        }
+        const double left = seconds < 0 ? -1 : end - Now();
+        if (seconds >= 0 && left <= 0) return false;
+        WaitOnDisplay(left);
+      }
+    }
     const int ms = seconds < 0 ? -1 : static_cast<int>(std::ceil(seconds * 1000));
     const int got = ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, ms);
     if (!got) return false;
@@ -87,11 +102,29 @@ class SdlBackend final : public Backend {
     return true;
   }
 
+  // Waits until the X connection has input or `seconds` pass (negative: no
+  // limit). SDL's own waits are not used on X: they aim a wakeup message at the
+  // window, which at the end of a run could reach it after it was destroyed.
+  void WaitOnDisplay(double seconds) {
+    if (XEventsQueued(display_, QueuedAfterFlush) > 0) return;
+    pollfd p{ConnectionNumber(display_), POLLIN, 0};
+    if (seconds < 0) {
+      ::ppoll(&p, 1, nullptr, nullptr);
+      return;
+    }
+    const timespec ts{static_cast<time_t>(seconds), static_cast<long>((seconds - std::floor(seconds)) * 1e9)};
+    ::ppoll(&p, 1, &ts, nullptr);
+  }
+
   void Nap(double seconds) override {
     double t = seconds;
     if ((L().dirty || whole_) && L().present_holds == 0) t = std::min(t, last_present_ + kFrame - Now());
     t -= kNapMargin;  // wake a little early: the rest is waited on the clock
     if (t <= 0) return;
+    if (display_) {
+      if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) WaitOnDisplay(t);
+      return;
+    }
     if (t >= 0.002) {
       SDL_WaitEventTimeout(nullptr, static_cast<int>(t * 1000));
       return;
@@ -177,6 +210,7 @@ class SdlBackend final : public Backend {
   void Close() override {
     if (audio_) SDL_CloseAudioDevice(audio_), audio_ = 0;
     if (window_) {
+      display_ = nullptr;
       SDL_DestroyWindow(window_), window_ = nullptr;
       SDL_Quit();
     }
@@ -410,6 +444,7 @@ class SdlBackend final : public Backend {
   }
 
   SDL_Window* window_ = nullptr;
+  Display* display_ = nullptr;  // the X connection, when the driver is X11
   SDL_Surface* surface_ = nullptr;
   int surface_w_ = 0, surface_h_ = 0;
   int scale_ = 1;

@@ -124,7 +124,10 @@ TEST_F(Run, TheWindowOnTheScreenWithAndWithoutAWindowManager) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   for (const char* check : {"fullscreen", "held-key"})
     for (const char* wm : {"bare", "wm"}) {
-      const std::string cmd = std::string("xvfb-run -a -s '-screen 0 1400x1100x24' '") + WINDOW_CHECK_PATH + "' " +
+      // Servers are looked for from a number of this run's own, apart from the
+      // other tests that start one at the same time.
+      const std::string cmd = "xvfb-run -a -n " + std::to_string(200 + getpid() % 500) +
+                              " -s '-screen 0 1400x1100x24' '" + WINDOW_CHECK_PATH + "' " +
                               check + " " + wm + " '" + folder.dir().string() + "' >/dev/null 2>'" +
                               (folder.dir() / "check.txt").string() + "'";
       const int raw = std::system(cmd.c_str());

@@ -197,24 +197,23 @@ int main(int argc, char** argv) {
     const Shown windowed = s;
     const Image picture = Capture(DefaultRootWindow(d), windowed.x, windowed.y, scr::kWidth * windowed.scale,
                                   scr::kHeight * windowed.scale);
-    AltEnter();
-    // Full screen: the same picture centred on the screen, black around.
-    const int sw = DisplayWidth(d, 0), sh = DisplayHeight(d, 0);
-    const int px = (sw - picture.w) / 2, py = (sh - picture.h) / 2;
-    auto covers = [&](int x, int y, int w, int h) {
-      XWindowAttributes a;
-      Window child;
-      int rx = 0, ry = 0;
-      if (!XGetWindowAttributes(d, s.win, &a)) return false;
-      XTranslateCoordinates(d, s.win, DefaultRootWindow(d), 0, 0, &rx, &ry, &child);
-      return rx == x && ry == y && a.width == w && a.height == h;
-    };
     XWindowAttributes a;
     Window child;
     int wx = 0, wy = 0;
     XGetWindowAttributes(d, s.win, &a);
     XTranslateCoordinates(d, s.win, DefaultRootWindow(d), 0, 0, &wx, &wy, &child);
     const int ww = a.width, wh = a.height;
+    AltEnter();
+    // Full screen: the same picture centred on the screen, black around.
+    const int sw = DisplayWidth(d, 0), sh = DisplayHeight(d, 0);
+    const int px = (sw - picture.w) / 2, py = (sh - picture.h) / 2;
+    auto covers = [&](int x, int y, int w, int h) {
+      XWindowAttributes now;
+      int rx = 0, ry = 0;
+      if (!XGetWindowAttributes(d, s.win, &now)) return false;
+      XTranslateCoordinates(d, s.win, DefaultRootWindow(d), 0, 0, &rx, &ry, &child);
+      return rx == x && ry == y && now.width == w && now.height == h;
+    };
     const bool full = Await([&] {
       if (!covers(0, 0, sw, sh)) return false;
       const Image now = Root();
@@ -227,8 +226,13 @@ int main(int argc, char** argv) {
     });
     if (!full) Fail("full screen does not show the picture centred with black around");
     AltEnter();
-    if (!Await([&] { return covers(wx, wy, ww, wh) && Root() == before; }))
-      Fail("back from full screen, the screen is not as before");
+    if (!Await([&] { return covers(wx, wy, ww, wh) && Root() == before; })) {
+      XGetWindowAttributes(d, s.win, &a);
+      XTranslateCoordinates(d, s.win, DefaultRootWindow(d), 0, 0, &wx, &wy, &child);
+      Fail("back from full screen, the screen is not as before (window at " + std::to_string(wx) + "," +
+           std::to_string(wy) + " " + std::to_string(a.width) + "x" + std::to_string(a.height) + ", was " +
+           std::to_string(ww) + "x" + std::to_string(wh) + ")");
+    }
   }
   Tap(XK_q);
   const int status = WaitProbe();
