@@ -6,6 +6,8 @@
 // the build that runs this report there).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <random>
 #include <sstream>
 #include <string>
