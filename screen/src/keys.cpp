@@ -7,8 +7,8 @@
 #include <charconv>
 #include <cstring>
 #include <exception>
-#include <sstream>
 #include <iostream>
+#include <sstream>
 
 #include "internal.h"
 

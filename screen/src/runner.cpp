@@ -113,8 +113,9 @@ int RunPackage(int argc, char** argv, std::span<const ProgramEntry> programs) {
     const int fd = ::open(log_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     l.log = fd < 0 ? nullptr : ::fdopen(fd, "a");
     if (!l.log) {
+      const int error = errno;
       if (fd >= 0) ::close(fd);
-      std::cerr << current->name << ": cannot write " << log_path << ": " << std::strerror(errno) << "\n";
+      std::cerr << current->name << ": cannot write " << log_path << ": " << std::strerror(error) << "\n";
       return 2;
     }
   }
