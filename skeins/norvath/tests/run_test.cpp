@@ -392,10 +392,18 @@ TEST_F(Norvath, AProgramFileThatCannotBeStartedLeadsBackToTheTitlePage) {
     EXPECT_TRUE(IsTitlePage(title));  // over the whole screen: the viewport was lifted
     EXPECT_TRUE(BigTextAt(title, c.rows, "   ORTHO SKEINS", 2, 1, 268, 40, 14));
   }
-  // With the file in place the program hands over: the synoptic panel starts in
-  // the same process and ends on F10.
+  // With the stand-in in place it runs in place of the process; with a link to
+  // the package's executable the synoptic panel starts in the same process and
+  // ends on F10.
   folder.Remove("events.log");
-  const RunResult r = Start(kToCatalogue + "idle\nkey F9\nidle\nkey F10\n");
+  RunResult r = Start(kToCatalogue + "idle\nkey F9\nidle\nkey F10\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.log.ends_with("chain Quisar.exe\nend\n")) << r.log;
+  EXPECT_EQ(folder.Read("started.txt"), "Quisar\n");
+  folder.Remove("Quisar");
+  fs::create_symlink("orbits", folder.dir() / "Quisar");
+  folder.Remove("events.log");
+  r = Start(kToCatalogue + "idle\nkey F9\nidle\nkey F10\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(r.log.ends_with("chain Quisar.exe\nstart Quisar\nend\n")) << r.log;
   EXPECT_EQ(r.log.find("chain-failed"), std::string::npos) << r.log;
