@@ -60,20 +60,15 @@ void RunFramedChoiceMenu(const ChoiceFrames& frames, int& selection, const std::
   scr::Clear();
 }
 
-void DrawBodyMark(double x, double y, int colour, int circles) {
-  scr::SetPixel(x, y, colour);
-  for (int r = 1; r <= circles; ++r) scr::Circle(x, y, r, colour);
-}
-
-void DrawSegments(std::span<const Segment> segments, std::span<const Point> points, int colour) {
-  for (const Segment& s : segments) {
-    const Point& a = points[s.from - 1];
-    const Point& b = points[s.to - 1];
+void DrawSegments(std::span<const kit::Segment> segments, std::span<const kit::Point> points, int colour) {
+  for (const kit::Segment& s : segments) {
+    const kit::Point& a = points[s.from - 1];
+    const kit::Point& b = points[s.to - 1];
     scr::Line(a.x, a.y, b.x, b.y, colour);
   }
 }
 
-void ShowFigureUntilKey(std::span<const Segment> segments, std::span<const Point> points, int colour) {
+void ShowFigureUntilKey(std::span<const kit::Segment> segments, std::span<const kit::Point> points, int colour) {
   DrawSegments(segments, points, colour);
   scr::Wait();
   DrawSegments(segments, points, 0);

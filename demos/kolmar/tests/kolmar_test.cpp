@@ -202,7 +202,7 @@ TEST(KolmarPyramids, ObliqueProjectionAndNearSide) {
       {{10, 0, -20}, 312, 265, false},
   };
   for (const Case& c : cases) {
-    const demos::Point q = ObliqueProjection(c.p);
+    const kit::Point q = ObliqueProjection(c.p);
     EXPECT_EQ(scr::RoundToInt(q.x), c.x) << c.p[0] << " " << c.p[1] << " " << c.p[2];
     EXPECT_EQ(scr::RoundToInt(q.y), c.y) << c.p[0] << " " << c.p[1] << " " << c.p[2];
     EXPECT_EQ(q.x, static_cast<float>(q.x));  // a single-precision point
@@ -235,7 +235,7 @@ TEST(KolmarPyramids, TheAsteroidStaysOnTheScreenAxisWhileItOscillates) {
   for (int step = 0; step < 10; ++step) {
     demos::IntegrateStep(s);
     demos::AcceptStep(s);
-    const demos::Point p = ObliqueProjection(s.position[0]);
+    const kit::Point p = ObliqueProjection(s.position[0]);
     EXPECT_EQ(scr::RoundToInt(p.x), 320);
     EXPECT_LT(p.y, last_y);
     last_y = p.y;
@@ -417,9 +417,9 @@ TEST_F(Kolmar, F3ShowsThePolygonThenTheEdgesFromTheAsteroidAndTheAnimationGoesOn
   EXPECT_EQ(later.f3, scr::TrapState::kArmed);
 
   // The figure stands at the new positions of the step in progress.
-  demos::Point q[5];
+  kit::Point q[5];
   for (int i = 0; i < 5; ++i) q[i] = ObliqueProjection(polygon.state.new_position[i]);
-  auto distance = [](int x, int y, demos::Point a, demos::Point b) {
+  auto distance = [](int x, int y, kit::Point a, kit::Point b) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     double t = ((x - a.x) * dx + (y - a.y) * dy) / (dx * dx + dy * dy);
     t = std::max(0.0, std::min(1.0, t));
@@ -453,7 +453,7 @@ TEST_F(Kolmar, F3ShowsThePolygonThenTheEdgesFromTheAsteroidAndTheAnimationGoesOn
   EXPECT_GT(square.size(), 300u);
   EXPECT_GT(edge.size(), 300u);  // stage 2: four white edges from the asteroid
   for (int i = 1; i < 5; ++i) {
-    const demos::Point m{(q[0].x + q[i].x) / 2, (q[0].y + q[i].y) / 2};
+    const kit::Point m{(q[0].x + q[i].x) / 2, (q[0].y + q[i].y) / 2};
     EXPECT_EQ(polygon.Near(m.x, m.y, 15), 0) << "edge " << i + 1;
     EXPECT_GT(edges.Near(m.x, m.y, 15), 0) << "edge " << i + 1;
   }

@@ -12,7 +12,7 @@ namespace septil {
 namespace {
 
 using demos::PageText;
-using demos::Segment;
+using kit::Segment;
 
 constexpr PageText kTitleTexts[] = {
     {"THE 5 STATIONARY", 2, 2, 296, 48, 14},
@@ -158,7 +158,7 @@ void Septil::DrawLagrangeBlockPicture(int x0, int y0) {
   scr::Line(x0 - 100, y0, x0 + 100, y0, 7);
   scr::Line(x0, y0 - 103, x0, y0 + 103, 7);
   auto colour = [](int i) { return i == 0 ? 14 : i == 1 ? 10 : i + 1; };
-  for (int i = 0; i < s.n; ++i) demos::DrawBodyMark(x0 + x[i][0], y0 - x[i][1], colour(i), i < 2 ? 3 : 2);
+  for (int i = 0; i < s.n; ++i) kit::DrawBodyMark(x0 + x[i][0], y0 - x[i][1], colour(i), i < 2 ? 3 : 2);
 
   for (int step = 0; step < 650; ++step) {
     double cube[demos::kBodySlots][demos::kBodySlots];
@@ -269,19 +269,19 @@ void Septil::DrawAxes() {
 
 void Septil::DrawStartMarkers() {
   for (int i = 0; i < state.n; ++i)
-    demos::DrawBodyMark(320 + state.position[i][0], 239 + state.position[i][1], colours[i], i < 2 ? 3 : 2);
+    kit::DrawBodyMark(320 + state.position[i][0], 239 + state.position[i][1], colours[i], i < 2 ? 3 : 2);
 }
 
 void Septil::PlotBodyTrails() {
   // No head: the asteroids leave thin trails, the massive bodies thick ones.
   for (int i = 0; i < state.n; ++i)
-    demos::DrawBodyMark(320 + state.position[i][0], 239 + state.position[i][1], colours[i], i < 2 ? 1 : 0);
+    kit::DrawBodyMark(320 + state.position[i][0], 239 + state.position[i][1], colours[i], i < 2 ? 1 : 0);
 }
 
 void Septil::ShowLagrangeTriangles() {
   // With no experiment loaded (in the menu) there is nothing to show.
   if (state.n == 0) return;
-  demos::Point p[demos::kBodySlots];
+  kit::Point p[demos::kBodySlots];
   for (int i = 0; i < demos::kBodySlots; ++i)
     p[i] = {static_cast<float>(state.position[i][0] + 320), static_cast<float>(state.position[i][1] + 239)};
   std::vector<Segment> lines(std::begin(kTriangles), std::end(kTriangles));

@@ -96,14 +96,14 @@ TEST(TrivelExperiences, StartFromTheirMassesPositionsAndSpeeds) {
 }
 
 TEST(TrivelExperiences, TheCentreOfMassIsAtTheOriginForEqualMassesAndOffItForTheThird) {
-  const demos::Point centre[3] = {{0, 0}, {0, 0}, {-67.35753140545636, -16.666666666666657}};
+  const kit::Point centre[3] = {{0, 0}, {0, 0}, {-67.35753140545636, -16.666666666666657}};
   for (int c = 1; c <= 3; ++c) {
-    const demos::Point g = Loaded(c)->CentreOfMass();
+    const kit::Point g = Loaded(c)->CentreOfMass();
     EXPECT_NEAR(g.x, centre[c - 1].x, 1e-12) << c;
     EXPECT_NEAR(g.y, centre[c - 1].y, 1e-12) << c;
   }
   const double p[3] = {-67.35753140545636, -16.666666666666657, 0};
-  const demos::Point s = trivel::ScreenPoint(p);  // about (252.6, 255.7)
+  const kit::Point s = trivel::ScreenPoint(p);  // about (252.6, 255.7)
   EXPECT_EQ(s.x, double(252.64246859454363f));
   EXPECT_EQ(s.y, double(255.66666666666666f));
   EXPECT_NE(s.x, 320 + p[0]);  // single precision, not double
@@ -123,7 +123,7 @@ TEST(TrivelExperiences, OrbitsOverAFullTurn) {
   };
   for (const Case& c : cases) {
     const auto t = Loaded(c.choice);
-    const demos::Point g = t->CentreOfMass();
+    const kit::Point g = t->CentreOfMass();
     double near[3] = {1e9, 1e9, 1e9}, far[3] = {0, 0, 0}, spread = 0;
     for (int s = 0; s < 12000; ++s) {
       Step(*t);
@@ -168,10 +168,10 @@ TEST(TrivelFigure, F3ErasesItsLinesAndGivesOnlyTheLastBodyItsCircleBack) {
   scr::SetMode();
   scr::Clear();
   const auto t = Loaded(2);
-  demos::Point p[3];
+  kit::Point p[3];
   for (int i = 0; i < 3; ++i) {
     p[i] = trivel::ScreenPoint(t->model.x[i]);
-    demos::DrawBodyMark(p[i].x, p[i].y, t->trail_colour[i], 1);
+    kit::DrawBodyMark(p[i].x, p[i].y, t->trail_colour[i], 1);
   }
   t->ShowTriangle();
   auto at = [&](int body, int dx, int dy) {
@@ -341,7 +341,7 @@ TEST_F(Trivel, TheAnimationDrawsTrailsInTheirColoursAndWhiteHeads) {
   EXPECT_EQ(s.Count(1, 0, 0, 316, 479), 0);
   // A white head at each body's current place.
   for (int i = 0; i < 3; ++i) {
-    const demos::Point p = trivel::ScreenPoint(s.model.x[i]);
+    const kit::Point p = trivel::ScreenPoint(s.model.x[i]);
     int white = 0;
     for (int dy = -2; dy <= 2; ++dy)
       for (int dx = -2; dx <= 2; ++dx)
@@ -478,7 +478,7 @@ TEST_F(Trivel, F3ShowsTheTriangleUntilAKeyThenErasesItAndTheRunGoesOn) {
   // Points a quarter of the way along each side, away from where the sides cross
   // those of the start figure's triangle, which stays on the screen.
   auto quarter = [](const Shot& s, int a, int b, double f) {
-    const demos::Point p = trivel::ScreenPoint(s.model.x[a - 1]), q = trivel::ScreenPoint(s.model.x[b - 1]);
+    const kit::Point p = trivel::ScreenPoint(s.model.x[a - 1]), q = trivel::ScreenPoint(s.model.x[b - 1]);
     return std::pair<int, int>{static_cast<int>(std::nearbyint(p.x + (q.x - p.x) * f)),
                                static_cast<int>(std::nearbyint(p.y + (q.y - p.y) * f))};
   };
