@@ -273,7 +273,7 @@ void Kolmar::DrawPyramidPicture(int x0, int y0) {
 }
 
 void Kolmar::SelectPyramid() {
-  demos::RunFramedChoiceMenu(demos::kKolmarFrames, selection, [] { demos::DrawPageTexts(kMenuTexts); });
+  demos::RunFramedChoiceMenu(kMenuFrames, selection, [] { demos::DrawPageTexts(kMenuTexts); });
   scr::SetTextColour(7);
   SetUpPyramid(selection, state);
 }

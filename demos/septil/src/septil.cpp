@@ -189,7 +189,7 @@ void Septil::DrawLagrangeBlockPicture(int x0, int y0) {
 }
 
 void Septil::ChooseLagrangeConfiguration() {
-  demos::RunFramedChoiceMenu(demos::kSeptilFrames, selection, [] { demos::DrawPageTexts(kMenuTexts); });
+  demos::RunFramedChoiceMenu(kMenuFrames, selection, [] { demos::DrawPageTexts(kMenuTexts); });
 
   demos::BodyState& s = state;
   const double g = s.g;

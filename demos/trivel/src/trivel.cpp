@@ -173,7 +173,7 @@ void Trivel::ResetModel() {
 
 void Trivel::ChooseExperience() {
   demos::RunFramedChoiceMenu(
-      demos::kTrivelFrames, selection, [] { demos::DrawPageTexts(kMenuTexts); },
+      kMenuFrames, selection, [] { demos::DrawPageTexts(kMenuTexts); },
       [](const std::string& key) {
         if (key == "q") kit::ChainRun("Ferrolin.exe");
       });

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "hexmar/tables.h"
 #include "kit/bigtext.h"
 #include "pictures/para_skein.h"
 #include "screen/screen.h"
@@ -27,16 +28,16 @@ Build MakeBuild(int bodies) {
   b.bodies = bodies;
   if (bodies == 6) {
     b.colours = {0, 10, 13, 9, 14, 11, 15};
-    b.table = &skeins::HexmarSystemTable();
-    b.menu = skeins::VisualisationMenuForm::Hexmar();
+    b.table = &HexmarSystemTable();
+    b.menu = {6, 130, 92, true};
     b.simultaneous_label = kFrenchCrossingLabel;
     b.simultaneous_label_x = 300;
     b.radius_min = "Rayon mini =#.####";
     b.radius_max = "Rayon maxi =#.####";
   } else {
     b.colours = {0, 10, 13, 9, 14, 11, 6, 12, 15};
-    b.table = &skeins::OktrinSystemTable();
-    b.menu = skeins::VisualisationMenuForm::Oktrin();
+    b.table = &OktrinSystemTable();
+    b.menu = {8, 130, 76, false};
     b.help_label = false;
     b.simultaneous_label = "Number of equatorial crossings:";
     b.simultaneous_label_x = 340;

@@ -142,7 +142,7 @@ void Program::ErrorTrap() {
   LiftViewport();
 }
 
-void Program::ShowHelp() { kit::ShowHelpWindow(help_lines, 320, 240, kit::kNorvathHelp); }
+void Program::ShowHelp() { kit::ShowHelpWindow(help_lines, 320, 240, kHelpForm); }
 
 void Program::SetViewerViewport() { scr::SetViewport(234, 0, 639, 470); }
 

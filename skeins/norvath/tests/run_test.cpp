@@ -11,6 +11,7 @@
 #include "kit/bigtext.h"
 #include "kit/help.h"
 #include "norvath/pages.h"
+#include "norvath/program.h"
 #include "screen/program_run.h"
 #include "screen/screen.h"
 #include "screen/test_screen.h"
@@ -129,7 +130,7 @@ TEST_F(Norvath, FromTheTitleThroughTheSearchToTheSimultaneousDrawingAndBack) {
   const Snapshot help = Snap("help.png");
   kit::HelpLines lines(norvath::kHelpEntries);
   norvath::SetPresentationMenuHelp(lines);
-  const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 30, kit::kNorvathHelp);
+  const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 30, norvath::kHelpForm);
   EXPECT_EQ(box.lines, 9);
   EXPECT_EQ(help.At(box.x1, box.y1), 14);
   EXPECT_EQ(help.At(box.x2, box.y2), 14);
@@ -245,7 +246,7 @@ TEST_F(Norvath, TheViewerTurnsTheRecordingAndLabelsItsAngles) {
   // trace.
   kit::HelpLines lines(norvath::kHelpEntries);
   norvath::SetRotationHelp(lines);
-  const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 60, kit::kNorvathHelp);
+  const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 60, norvath::kHelpForm);
   EXPECT_EQ(box.lines, 13);
   EXPECT_GE(box.x1, 234);
   const Snapshot help = Snap("help.png");
@@ -394,7 +395,7 @@ TEST_F(Norvath, KeysAbandonedByTheTrapActAgain) {
   EXPECT_TRUE(IsTitlePage(title));
   kit::HelpLines lines(norvath::kHelpEntries);
   norvath::SetGeneralHelp(lines);
-  const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 60, kit::kNorvathHelp);
+  const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 60, norvath::kHelpForm);
   const Snapshot help = Snap("help.png");
   EXPECT_EQ(help.At(box.x1, box.y1), 14);
   EXPECT_EQ(help.At(box.x2, box.y2), 14);

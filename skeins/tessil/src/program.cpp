@@ -18,6 +18,9 @@ namespace {
 struct MenuLabel {};
 struct TableLabel {};
 
+// The presentation menu: four bodies, the title at (136, 86), no help label.
+constexpr skeins::VisualisationMenuForm kMenuForm{4, 136, 86, false};
+
 }  // namespace
 
 skeins::BodyColours FourBodyColours() { return skeins::BodyColours::PerBody({9, 10, 12, 14}); }
@@ -89,8 +92,7 @@ Program::Step Program::MenuStep() {
   scr::LiftViewport();
   scr::SetMode();
   scr::SetTextRows(30);
-  skeins::ChooseVisualisationMethod(skeins::VisualisationMenuForm::Tessil(), system.OrbitCount,
-                                    presentation_choice);
+  skeins::ChooseVisualisationMethod(kMenuForm, system.OrbitCount, presentation_choice);
   if (presentation_choice == 4) return Step::kTable;
   PresentationSetUp();
   switch (presentation_choice) {

@@ -46,9 +46,6 @@ struct ChoiceFrames {
   int step, top, bottom;
   int insets;
 };
-inline constexpr ChoiceFrames kSeptilFrames{3, 140, -70, 30, 4};
-inline constexpr ChoiceFrames kKolmarFrames{5, 90, -48, 22, 3};
-inline constexpr ChoiceFrames kTrivelFrames{3, 100, 51, 142, 4};
 
 // Draws the frames of every choice, choice `selection` (1..n) in yellow.
 void DrawChoiceFrames(const ChoiceFrames& frames, int selection);

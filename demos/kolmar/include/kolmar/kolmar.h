@@ -16,6 +16,9 @@ void RunKolmar();
 
 namespace kolmar {
 
+// The menu: five choices, three nested frames each.
+inline constexpr demos::ChoiceFrames kMenuFrames{5, 90, -48, 22, 3};
+
 // Body colours, body 1 (the asteroid) first.
 inline constexpr int kBodyColours[7] = {6, 9, 10, 12, 13, 14, 15};
 inline constexpr int kChoices = 5;

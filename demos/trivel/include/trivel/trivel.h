@@ -18,6 +18,9 @@ void RunTrivel();
 
 namespace trivel {
 
+// The menu: three choices, four nested frames each.
+inline constexpr demos::ChoiceFrames kMenuFrames{3, 100, 51, 142, 4};
+
 inline constexpr int kSlots = pictures::kEquilateralSlots;  // bodies 1..4; 1..3 are used
 inline constexpr int kChoices = 3;
 

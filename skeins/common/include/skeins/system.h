@@ -106,11 +106,6 @@ struct SystemTable {
   std::vector<SystemCell> cells;                   // cell c at index c - 1
 };
 
-// Hexmar's ten systems of six bodies and Oktrin's fourteen of eight (three of
-// them unstable).
-const SystemTable& HexmarSystemTable();
-const SystemTable& OktrinSystemTable();
-
 // The cursor of the table: row and column 0 and no cell until the first key.
 struct SystemCursor {
   int row = 0;
@@ -143,10 +138,6 @@ struct VisualisationMenuForm {
   int bodies = 6;
   int title_x = 130, title_y = 92;  // "VISUALISATION METHOD", enlarged 2 x 1
   bool help_label = true;           // "F1: HELP" at row 28, column 1
-
-  static VisualisationMenuForm Hexmar() { return {}; }
-  static VisualisationMenuForm Oktrin() { return {8, 130, 76, false}; }
-  static VisualisationMenuForm Tessil() { return {4, 136, 86, false}; }
 };
 
 // Clears the screen, shows the menu with item 1 highlighted, moves with Up and

@@ -21,6 +21,10 @@ void RunNorvath();
 
 namespace norvath {
 
+// The help window: 22 entries scanned, integer coordinates, 15 columns right of
+// the centre.
+inline constexpr kit::HelpForm kHelpForm{22, false, true, 16, true, 1};
+
 // The memory the program may use for its probe array and its recordings: a fixed
 // budget, the same on every machine, so the probe finds 601 KB free.
 class MemoryBudget {

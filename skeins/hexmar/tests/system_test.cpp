@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "hexmar/pages.h"
+#include "hexmar/tables.h"
 #include "kit/geometry.h"
 #include "screen/screen.h"
 #include "screen/test_screen.h"
@@ -45,8 +47,8 @@ TEST(SkeinSystemStep, EveryTableSystemButTheParadeClosesAfterItsKnownSteps) {
     const skeins::SystemTable& table;
     int cell, steps, crossings;
   };
-  const auto& hexmar = skeins::HexmarSystemTable();
-  const auto& oktrin = skeins::OktrinSystemTable();
+  const auto& hexmar = hexmar::HexmarSystemTable();
+  const auto& oktrin = hexmar::OktrinSystemTable();
   const Case cases[] = {
       {6, hexmar, 2, 1869, 6},  {6, hexmar, 3, 984, 2},   {6, hexmar, 4, 3271, 6},  {6, hexmar, 5, 2774, 6},
       {6, hexmar, 6, 974, 6},   {6, hexmar, 7, 2068, 6},  {6, hexmar, 8, 982, 2},   {6, hexmar, 9, 3173, 6},
@@ -63,7 +65,7 @@ TEST(SkeinSystemStep, EveryTableSystemButTheParadeClosesAfterItsKnownSteps) {
 
 TEST(SkeinSystemStep, TheParadeStaysInThePlaneAndNeverCloses) {
   for (const int n : {6, 8}) {
-    const auto& table = n == 6 ? skeins::HexmarSystemTable() : skeins::OktrinSystemTable();
+    const auto& table = n == 6 ? hexmar::HexmarSystemTable() : hexmar::OktrinSystemTable();
     SkeinState s;
     skeins::SetSystemInitialConditions(n, 1, 0, s.Positions, s.PilotVelocity);
     int stop = 0;
@@ -80,7 +82,7 @@ TEST(SkeinSystemStep, TheParadeStaysInThePlaneAndNeverCloses) {
 
 TEST(SkeinSystemStep, FirstStepNeverClosesAndTheFlagIsNeverCleared) {
   // Oktrin cell 9 closes within a few hundred steps of the start point.
-  const SkeinSystem system = skeins::OktrinSystemTable().cells[8].system;
+  const SkeinSystem system = hexmar::OktrinSystemTable().cells[8].system;
   SkeinState s;
   skeins::SetSystemInitialConditions(8, system.TangentialFactor, system.AscensionalFactor, s.Positions,
                                      s.PilotVelocity);
@@ -143,7 +145,7 @@ TEST(SkeinSystemStep, LaunchOnThePolygonTurnedByHalfItsAngle) {
 
 TEST(SkeinSystemStep, OrthoKeepsBothPolygonsTurningTogether) {
   for (const int n : {6, 8}) {
-    const auto& table = n == 6 ? skeins::HexmarSystemTable() : skeins::OktrinSystemTable();
+    const auto& table = n == 6 ? hexmar::HexmarSystemTable() : hexmar::OktrinSystemTable();
     const SkeinSystem system = table.cells[3].system;  // an ortho skein
     ASSERT_EQ(system.Kind, SkeinKind::kOrtho);
     SkeinState s;
@@ -172,7 +174,7 @@ TEST(SkeinSystemStep, OrthoKeepsBothPolygonsTurningTogether) {
 
 TEST(SkeinSystemStep, ParaMirrorsTheOddPolygonAboutTheXAxis) {
   for (const int n : {6, 8}) {
-    const auto& table = n == 6 ? skeins::HexmarSystemTable() : skeins::OktrinSystemTable();
+    const auto& table = n == 6 ? hexmar::HexmarSystemTable() : hexmar::OktrinSystemTable();
     const SkeinSystem system = table.cells[table.rows + 1].system;  // the second para cell
     ASSERT_EQ(system.Kind, SkeinKind::kPara);
     SkeinState s;
@@ -202,7 +204,7 @@ TEST(SkeinSystemStep, ParaMirrorsTheOddPolygonAboutTheXAxis) {
 }
 
 TEST(SkeinSystemStep, TheStepLeavesItsStepStartInputsAlone) {
-  const SkeinSystem system = skeins::HexmarSystemTable().cells[6].system;
+  const SkeinSystem system = hexmar::HexmarSystemTable().cells[6].system;
   SkeinState s;
   skeins::SetSystemInitialConditions(6, system.TangentialFactor, system.AscensionalFactor, s.Positions,
                                      s.PilotVelocity);
@@ -253,7 +255,7 @@ TEST(SkeinSystemState, BodyCountMustBeEvenAndFitTheArrays) {
 }
 
 TEST(SkeinSystemTables, CellsHoldTheirLaunchingFactorsInTheirPrecision) {
-  const auto& hexmar = skeins::HexmarSystemTable();
+  const auto& hexmar = hexmar::HexmarSystemTable();
   ASSERT_EQ(hexmar.cells.size(), 10u);
   EXPECT_EQ(hexmar.cells[1].system.TangentialFactor, double(0.983f));
   EXPECT_EQ(hexmar.cells[6].system.TangentialFactor, double(0.642655f));
@@ -261,7 +263,7 @@ TEST(SkeinSystemTables, CellsHoldTheirLaunchingFactorsInTheirPrecision) {
   EXPECT_EQ(hexmar.cells[8].system.TangentialFactor, 0.394867825);
   EXPECT_EQ(hexmar.cells[9].system.AscensionalFactor, 0.867403925);
   EXPECT_EQ(hexmar.cells[7].system.OrbitCount, 6);
-  const auto& oktrin = skeins::OktrinSystemTable();
+  const auto& oktrin = hexmar::OktrinSystemTable();
   ASSERT_EQ(oktrin.cells.size(), 14u);
   EXPECT_EQ(oktrin.cells[8].system.AscensionalFactor, double(0.7171775f));
   for (int cell = 1; cell <= 14; ++cell) {
@@ -275,8 +277,8 @@ TEST(SkeinSystemTables, CellsHoldTheirLaunchingFactorsInTheirPrecision) {
 
 TEST(SkeinSystemTables, CursorKeys) {
   using skeins::TableKey;
-  const auto& hexmar = skeins::HexmarSystemTable();
-  const auto& oktrin = skeins::OktrinSystemTable();
+  const auto& hexmar = hexmar::HexmarSystemTable();
+  const auto& oktrin = hexmar::OktrinSystemTable();
   struct Case {
     const skeins::SystemTable& table;
     std::vector<std::string> keys;
@@ -366,7 +368,7 @@ TEST_F(SkeinSystemScreen, CrossingCountDrawnOnlyWhenItChanges) {
 TEST_F(SkeinSystemScreen, HexmarTableAcceptsTheHighlightedCell) {
   SkeinSystem chosen{SkeinKind::kOrtho, -1, -1, -1, -1};
   PressAll({scr::key::kEnter, scr::key::kRight, scr::key::kRight, scr::key::kDown, scr::key::kEnter});
-  EXPECT_EQ(skeins::SelectSkeinSystem(skeins::HexmarSystemTable(), chosen), 7);
+  EXPECT_EQ(skeins::SelectSkeinSystem(hexmar::HexmarSystemTable(), chosen), 7);
   EXPECT_EQ(chosen.Kind, SkeinKind::kPara);
   EXPECT_EQ(chosen.TangentialFactor, double(0.642655f));
   EXPECT_EQ(chosen.AscensionalFactor, 0.7830113);
@@ -398,7 +400,7 @@ TEST_F(SkeinSystemScreen, HexmarTableAcceptsTheHighlightedCell) {
 TEST_F(SkeinSystemScreen, NothingIsWrittenUntilACellIsAccepted) {
   SkeinSystem chosen{SkeinKind::kOrtho, -1, -1, -1, -1};
   PressAll({scr::key::kEnter, scr::key::kDown});  // then the keys run out
-  EXPECT_THROW(skeins::SelectSkeinSystem(skeins::HexmarSystemTable(), chosen), scr::ProgramEnd);
+  EXPECT_THROW(skeins::SelectSkeinSystem(hexmar::HexmarSystemTable(), chosen), scr::ProgramEnd);
   EXPECT_EQ(chosen.TangentialFactor, -1);
   EXPECT_EQ(chosen.OrbitCount, -1);
   EXPECT_EQ(FrameColour(95, 80 - 22), 14);  // Down highlighted cell 1
@@ -408,7 +410,7 @@ TEST_F(SkeinSystemScreen, OktrinTableRefusesUnstableCellsAndRedrawsWithoutHighli
   SkeinSystem chosen;
   // Cell 10 (para, row 3) is unstable: Enter takes the highlight away.
   PressAll({scr::key::kRight, scr::key::kRight, scr::key::kDown, scr::key::kDown, scr::key::kEnter});
-  EXPECT_THROW(skeins::SelectSkeinSystem(skeins::OktrinSystemTable(), chosen), scr::ProgramEnd);
+  EXPECT_THROW(skeins::SelectSkeinSystem(hexmar::OktrinSystemTable(), chosen), scr::ProgramEnd);
   for (int r = 1; r <= 7; ++r)
     for (const int x : {95, 372}) EXPECT_EQ(FrameColour(x, 48 * r + 10), 7) << r << "," << x;
   EXPECT_EQ(Text(2, 2, 9), " 8 bodies");
@@ -424,7 +426,7 @@ TEST_F(SkeinSystemScreen, OktrinTableRefusesUnstableCellsAndRedrawsWithoutHighli
   scr::Clear();
   PressAll({scr::key::kRight, scr::key::kRight, scr::key::kDown, scr::key::kDown, scr::key::kEnter,
             scr::key::kDown, scr::key::kEnter});
-  EXPECT_EQ(skeins::SelectSkeinSystem(skeins::OktrinSystemTable(), chosen), 11);
+  EXPECT_EQ(skeins::SelectSkeinSystem(hexmar::OktrinSystemTable(), chosen), 11);
   EXPECT_EQ(chosen.TangentialFactor, double(0.56036f));
   EXPECT_EQ(chosen.OrbitCount, 8);
   EXPECT_EQ(FrameColour(372, 48 * 4 + 10), 14);
@@ -433,7 +435,7 @@ TEST_F(SkeinSystemScreen, OktrinTableRefusesUnstableCellsAndRedrawsWithoutHighli
 TEST_F(SkeinSystemScreen, PresentationMenu) {
   int choice = 0;
   scr::testing::Press(scr::key::kEnter);
-  skeins::ChooseVisualisationMethod(skeins::VisualisationMenuForm::Hexmar(), 1, choice);
+  skeins::ChooseVisualisationMethod(hexmar::BuildFor(6).menu, 1, choice);
   EXPECT_EQ(choice, 1);
   EXPECT_EQ(Text(8, 19, 37), "Simultaneous drawing for the 6 bodies");
   EXPECT_EQ(Text(10, 19, 28), "Drawing of the common orbit ");
@@ -454,11 +456,11 @@ TEST_F(SkeinSystemScreen, PresentationMenu) {
     int choice;
     const char* row10;
   } cases[] = {
-      {skeins::VisualisationMenuForm::Oktrin(), 8, {scr::key::kDown, scr::key::kDown}, 3,
+      {hexmar::BuildFor(8).menu, 8, {scr::key::kDown, scr::key::kDown}, 3,
        "Successive drawing of 8 orbits"},
-      {skeins::VisualisationMenuForm::Tessil(), 2, {scr::key::kUp, "x"}, 1,
+      {skeins::VisualisationMenuForm{4, 136, 86, false}, 2, {scr::key::kUp, "x"}, 1,  // the four-body form
        "Successive drawing of 2 orbits"},
-      {skeins::VisualisationMenuForm::Hexmar(), 6, std::vector<std::string>(6, scr::key::kDown), 4,
+      {hexmar::BuildFor(6).menu, 6, std::vector<std::string>(6, scr::key::kDown), 4,
        "Successive drawing of 6 orbits"},
   };
   for (auto& c : cases) {
