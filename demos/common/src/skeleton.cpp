@@ -2,12 +2,13 @@
 
 #include <vector>
 
-#include "kit/bigtext.h"
+#include "kit/text.h"
+
 
 namespace demos {
 
 void DrawPageTexts(std::span<const PageText> texts) {
-  for (const PageText& t : texts) kit::DrawBigText(scr::Cp437(t.text), t.xs, t.ys, t.x, t.y, t.colour, 0);
+  for (const PageText& t : texts) kit::BigText(t.text, t.xs, t.ys, t.x, t.y, t.colour);
 }
 
 void DrawPageTexts(std::initializer_list<PageText> texts) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "demos/skeleton.h"
+#include "kit/text.h"
 #include "screen/screen.h"
 
 namespace septil {
@@ -50,13 +51,6 @@ constexpr double kColinearPoints[3] = {-182.658976, 221.070592, 110.2822153472};
 // Triangles of the pair with bodies 3 and 4, and in the block also with 6 and 7.
 constexpr Segment kTriangles[] = {{1, 2}, {2, 3}, {3, 1}, {1, 2}, {2, 4}, {4, 1}};
 constexpr Segment kBlockTriangles[] = {{1, 2}, {2, 6}, {6, 1}, {1, 2}, {2, 7}, {7, 1}};
-
-// A number as text without the blank that stands for a plus sign.
-std::string Unsigned(double value) {
-  std::string t = scr::NumberText(value);
-  if (!t.empty() && t[0] == ' ') t.erase(0, 1);
-  return t;
-}
 
 }  // namespace
 
@@ -233,9 +227,9 @@ void Septil::ChooseLagrangeConfiguration() {
 
   const int c1 = colours[0], c2 = colours[1];
   demos::DrawPageTexts({{"M1", 2, 1, 272, 219, c1},
-                        {"M1=" + Unsigned(s.mass[0]), 2, 1, 24, 72, c1},
+                        {"M1=" + kit::NumberWithoutBlank(s.mass[0]), 2, 1, 24, 72, c1},
                         {"M2", 2, 1, 443, 219, c2},
-                        {"M2=" + Unsigned(s.mass[1]), 2, 1, 24, 104, c2}});
+                        {"M2=" + kit::NumberWithoutBlank(s.mass[1]), 2, 1, 24, 104, c2}});
   const auto colinear_labels = [&] {
     demos::DrawPageTexts({{"L3", 2, 1, 104, 219, colours[2]},
                           {"L2", 2, 1, 506, 219, colours[3]},

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "kit/text.h"
 #include "screen/screen.h"
 
 namespace trivel {
@@ -45,13 +46,6 @@ constexpr PageText kMenuTexts[] = {
     {"excentricity but different sizes.", 2, 1, 20, 420, 7},
     {"F1: Help", 1, 1, 0, 463, 10},
 };
-
-// A number as text without the blank that stands for a plus sign.
-std::string Unsigned(double value) {
-  std::string t = scr::NumberText(value);
-  if (!t.empty() && t[0] == ' ') t.erase(0, 1);
-  return t;
-}
 
 }  // namespace
 
@@ -263,9 +257,9 @@ void Trivel::DrawAxesAndLabels() {
     kit::DrawBodyMark(p.x, p.y, model.marker_colour[i], 3);
   }
   const int* c = model.marker_colour;
-  demos::DrawPageTexts({{"M1=" + Unsigned(model.mass[0]), 2, 2, 328, 16, c[0]},
-                        {"M2=" + Unsigned(model.mass[1]), 2, 2, 504, 344, c[1]},
-                        {"M3=" + Unsigned(model.mass[2]), 2, 2, 48, 344, c[2]}});
+  demos::DrawPageTexts({{"M1=" + kit::NumberWithoutBlank(model.mass[0]), 2, 2, 328, 16, c[0]},
+                        {"M2=" + kit::NumberWithoutBlank(model.mass[1]), 2, 2, 504, 344, c[1]},
+                        {"M3=" + kit::NumberWithoutBlank(model.mass[2]), 2, 2, 48, 344, c[2]}});
 }
 
 void Trivel::MarkCentreOfMass() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/bigtext.h"
+#include "kit/text.h"
 #include "screen/screen.h"
 
 namespace skeins {
@@ -83,7 +84,7 @@ void DrawCatalogueScreen() {
       {"  Details of", 1, 2, 0, 382, 7},
       {"Configuration", 1, 2, 0, 398, 7},
   };
-  for (const Title& t : kTitles) kit::DrawBigText(scr::Cp437(t.text), t.xs, t.ys, t.x, t.y, t.colour, 0);
+  for (const Title& t : kTitles) kit::BigText(t.text, t.xs, t.ys, t.x, t.y, t.colour);
   kit::DrawBigText("\xF0\x10", 1, 2, 108, 392, 7, 0);  // a triple bar and a triangle pointing right
   kit::DrawBigText("F1: Help", 1, 1, 0, 471, 10, 0);
 
@@ -135,12 +136,6 @@ void DrawCatalogueCursor(const CatalogueCursor& cursor, bool erase) {
 
 namespace {
 
-void PrintAt(int row, int column, int colour, const std::string& text) {
-  scr::Locate(row, column);
-  scr::SetTextColour(colour);
-  scr::Print(text);
-}
-
 const char* PolygonLine(int n) {
   switch (n) {
     case 4: return "4 bodies, square, 2 diagonals";
@@ -154,9 +149,6 @@ const char* PolygonLine(int n) {
   }
 }
 
-// A whole number written without blanks.
-std::string Bare(int value) { return std::to_string(value); }
-
 }  // namespace
 
 void DrawCatalogueDetails(const CatalogueCursor& cursor) {
@@ -169,23 +161,26 @@ void DrawCatalogueDetails(const CatalogueCursor& cursor) {
   const SkeinGeometry g = FindSkeinGeometry(n, inc);
   switch (SkeinCellStatus(n, inc, g)) {
     case CellStatus::kUnstable:
-      PrintAt(47, 18, 9, "SYSTEM IS UNSTABLE");
-      PrintAt(49, 18, 7, "Required initial speeds imply too much kinetic energy.");
-      PrintAt(51, 18, 7, "Orbits can not exist or at least do not have enough stability");
-      PrintAt(52, 18, 7, "to allow the algorithmic search of initial parameters.");
-      PrintAt(54, 18, 13, "Choose a case written in pink.");
+      kit::PrintAt(47, 18, "SYSTEM IS UNSTABLE", 9);
+      kit::PrintAt(49, 18, "Required initial speeds imply too much kinetic energy.", 7);
+      kit::PrintAt(51, 18, "Orbits can not exist or at least do not have enough stability", 7);
+      kit::PrintAt(52, 18, "to allow the algorithmic search of initial parameters.", 7);
+      kit::PrintAt(54, 18, "Choose a case written in pink.", 13);
       break;
     case CellStatus::kTooComplex:
-      PrintAt(47, 18, 7, "SYSTEM IS TOO COMPLEX");
-      PrintAt(49, 18, 7, "The number of equatorial crossings is excessive.");
-      PrintAt(51, 18, 7, "The algorithmic search of initial parameters would be");
-      PrintAt(52, 18, 7, "hazardous and the drawings would be very confused.");
-      PrintAt(54, 18, 13, "Choose a case written in pink.");
+      kit::PrintAt(47, 18, "SYSTEM IS TOO COMPLEX", 7);
+      kit::PrintAt(49, 18, "The number of equatorial crossings is excessive.", 7);
+      kit::PrintAt(51, 18, "The algorithmic search of initial parameters would be", 7);
+      kit::PrintAt(52, 18, "hazardous and the drawings would be very confused.", 7);
+      kit::PrintAt(54, 18, "Choose a case written in pink.", 13);
       break;
     case CellStatus::kValid: {
-      PrintAt(47, 18, 14, "Initial configuration:");
-      PrintAt(47, 41, 14, PolygonLine(n));
-      PrintAt(48, 18, 10, "polar increment between 2 equatorial crossings: " + Bare(inc.nd) + "/" + Bare(inc.dd));
+      kit::PrintAt(47, 18, "Initial configuration:", 14);
+      kit::PrintAt(47, 41, PolygonLine(n), 14);
+      kit::PrintAt(48, 18,
+                   "polar increment between 2 equatorial crossings: " + kit::NumberWithoutBlank(inc.nd) + "/" +
+                       kit::NumberWithoutBlank(inc.dd),
+                   10);
       std::string orbits;
       if (g.orbits == 1)
         orbits = scr::Using("one common orbit for the ## bodies", {double(n)});
@@ -193,9 +188,9 @@ void DrawCatalogueDetails(const CatalogueCursor& cursor) {
         orbits = scr::Using("## individual orbits", {double(g.orbits)});
       else if (g.orbits < n)
         orbits = scr::Using("## orbits with ## bodies per orbit", {double(g.orbits), double(n) / g.orbits});
-      if (!orbits.empty()) PrintAt(50, 18, 13, orbits);
-      PrintAt(52, 18, 5, Bare(g.crossings) + " equatorial crossings per orbit");
-      PrintAt(54, 18, 3, Bare(g.lobes) + " lobes per orbit on XOY projection");
+      if (!orbits.empty()) kit::PrintAt(50, 18, orbits, 13);
+      kit::PrintAt(52, 18, kit::NumberWithoutBlank(g.crossings) + " equatorial crossings per orbit", 5);
+      kit::PrintAt(54, 18, kit::NumberWithoutBlank(g.lobes) + " lobes per orbit on XOY projection", 3);
       break;
     }
   }

@@ -6,6 +6,7 @@
 
 #include "kit/bigtext.h"
 #include "kit/geometry.h"
+#include "kit/text.h"
 #include "screen/screen.h"
 
 namespace skeins {
@@ -129,15 +130,9 @@ namespace {
 
 constexpr int kTitleColour = 14, kTextColour = 7;
 
-void PrintAt(int row, int column, std::string_view utf8, int colour) {
-  scr::Locate(row, column);
-  scr::SetTextColour(colour);
-  scr::Print(scr::Cp437(utf8));
-}
-
 void PrintLines(const std::vector<TableLine>& lines, int first_row, int column) {
   int row = first_row;
-  for (const TableLine& line : lines) PrintAt(row++, column, line.text, line.colour);
+  for (const TableLine& line : lines) kit::PrintAt(row++, column, line.text, line.colour);
 }
 
 // Three nested boxes, insets 0 to 2.
@@ -172,9 +167,9 @@ TableKey ApplySystemTableKey(const SystemTable& table, const std::string& key, S
 }
 
 void DrawSystemTable(const SystemTable& table) {
-  PrintAt(2, 2, table.title, kTitleColour);
+  kit::PrintAt(2, 2, table.title, kTitleColour);
   kit::DrawBigText("ORTHO SYSTEMS", 2, 2, 120, 10, kTitleColour, 0);
-  kit::DrawBigText(scr::Cp437(table.para_header), 2, 2, 400, 10, kTitleColour, 0);
+  kit::BigText(table.para_header, 2, 2, 400, 10, kTitleColour);
   for (int r = 1; r <= table.rows; ++r) {
     const int first_row = table.text_row_step * r + table.text_row_offset;
     if (r <= static_cast<int>(table.row_labels.size())) PrintLines(table.row_labels[r - 1], first_row, 2);
@@ -184,7 +179,7 @@ void DrawSystemTable(const SystemTable& table) {
     }
   }
   if (table.printed_help_label)
-    PrintAt(28, 1, "F1: HELP", 10);
+    kit::PrintAt(28, 1, "F1: HELP", 10);
   else
     kit::DrawBigText("F1: HELP", 1, 1, 0, 463, 10, 0);
   TripleFrame(0, 0, 86, 50, kTextColour);
@@ -231,7 +226,7 @@ void ChooseVisualisationMethod(const VisualisationMenuForm& form, int orbit_coun
   int item = 1;
   kit::DrawBigText("VISUALISATION METHOD", 2, 1, form.title_x, form.title_y, kTitleColour, 0);
   const std::string bodies = std::to_string(form.bodies);
-  PrintAt(8, 19, "Simultaneous drawing for the " + bodies + " bodies", kTextColour);
+  kit::PrintAt(8, 19, "Simultaneous drawing for the " + bodies + " bodies", kTextColour);
   scr::Locate(10, 19);
   scr::SetTextColour(kTextColour);
   if (orbit_count == 1) {
@@ -241,8 +236,8 @@ void ChooseVisualisationMethod(const VisualisationMenuForm& form, int orbit_coun
     scr::PrintNumber(orbit_count, false);  // " 2 ": the sign blank before it, a blank after
     scr::Print("orbits");
   }
-  PrintAt(12, 19, "Presentation with spatial rotation", kTextColour);
-  PrintAt(14, 19, "To choose another system", kTextColour);
+  kit::PrintAt(12, 19, "Presentation with spatial rotation", kTextColour);
+  kit::PrintAt(14, 19, "To choose another system", kTextColour);
   scr::Locate(18, 1);
   for (const std::string_view line : {
            "The 2 first presentations consist in 3 views:",
@@ -254,7 +249,7 @@ void ChooseVisualisationMethod(const VisualisationMenuForm& form, int orbit_coun
            "either around OY or around OZ.",
        })
     scr::Print(scr::Cp437(line));
-  if (form.help_label) PrintAt(28, 1, "F1: HELP", 10);
+  if (form.help_label) kit::PrintAt(28, 1, "F1: HELP", 10);
   for (;;) {
     for (int i = 1; i <= 4; ++i) scr::BoxOutline(124, 32 * i + 76, 476, 32 * i + 100, i == item ? kTitleColour : kTextColour);
     const std::string key = scr::WaitKey();

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "hexmar/program.h"
-#include "kit/bigtext.h"
+#include "kit/text.h"
 #include "screen/screen.h"
 
 namespace hexmar {
@@ -48,7 +48,7 @@ void Program::SuccessivePresentation() {
   // Every body in turn, also where bodies share an orbit; the trails add up.
   for (int b = 1; b <= N; ++b) {
     if (build.blank_count_before_body)
-      kit::DrawBigText(scr::Cp437(std::string(kFrenchCrossingLabel) + "    "), 1, 1, 300, 464, 7, 0);
+      kit::BigText(std::string(kFrenchCrossingLabel) + "    ", 1, 1, 300, 464, 7);
     skeins::ClearSystemState(N, state);
     skeins::SetSystemInitialConditions(N, system.TangentialFactor, system.AscensionalFactor, state.Positions,
                                        state.PilotVelocity);

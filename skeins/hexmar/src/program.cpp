@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/bigtext.h"
+#include "kit/text.h"
 #include "screen/screen.h"
 
 void RunHexmar() {
@@ -145,7 +146,7 @@ void Program::DrawHelpLabel() {
 }
 
 void Program::DrawCrossingLabel(std::string_view label, int x) {
-  kit::DrawBigText(scr::Cp437(label), 1, 1, x, 464, 7, 0);
+  kit::BigText(label, 1, 1, x, 464, 7);
   DrawCrossingCount(crossing_count);
 }
 

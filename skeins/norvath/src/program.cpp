@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "kit/bigtext.h"
+#include "kit/text.h"
 #include "screen/screen.h"
 #include "skeins/catalogue.h"
 #include "skeins/launch_search.h"
@@ -22,10 +23,6 @@ namespace {
 // Labels of the main flow that the F6 and F7 handlers jump to.
 struct MenuLabel {};
 struct CatalogueLabel {};
-
-void Big(const std::string& text, int xs, int ys, int x, int y, int colour) {
-  kit::DrawBigText(scr::Cp437(text), xs, ys, x, y, colour, 0);
-}
 
 // The sum of two of the program's 16-bit integers.
 int AddInt16(int a, int b) {
@@ -217,8 +214,8 @@ Program::Step Program::MenuStep() {
   LiftViewport();
   scr::Clear();
   skeins::ShowSkeinGeometry(N, increment, geometry);
-  Big("METHODS OF PRESENTATION", 2, 1, 116, 236, 14);
-  Big("F1: Help", 1, 1, 0, 463, 10);
+  kit::BigText("METHODS OF PRESENTATION", 2, 1, 116, 236, 14);
+  kit::BigText("F1: Help", 1, 1, 0, 463, 10);
 
   scr::SetTextColour(7);
   scr::Locate(18, 15);
@@ -284,7 +281,7 @@ void Program::DrawingScreen() {
   scr::Clear();
   scr::SetMode();
   scr::SetTextRows(60);
-  Big("F1: Help", 1, 1, 0, 471, 10);
+  kit::BigText("F1: Help", 1, 1, 0, 471, 10);
   scr::SetTextColour(7);
   scr::Locate(1, 1);
   scr::Print("Configuration with" + scr::NumberText(N) + " bodies");
