@@ -87,29 +87,10 @@ void Program::RotationPresentation() {
     for (int j = 1; j <= system.OrbitCount; ++j) record.Record(j, recorded_steps, state.Positions[j]);
   } while (stop_flag != 1 && recorded_steps < kRecordedStepsMax);
 
-  // The viewer: the right part redrawn after every key, the two left views kept.
-  scr::SetViewport(234, 0, 639, 470);
-  inclination = 0;
-  rot_oz = 0;
-  for (;;) {
-    scr::Clear();
-    scr::SetTextColour(7);
-    if (inclination != 0) {
-      scr::Locate(1, 43);
-      scr::Print(RotationLabel("RotOY=", inclination), false);
-    }
-    if (rot_oz != 0) {
-      scr::Locate(1, 63);
-      scr::Print(RotationLabel("RotOZ=", rot_oz), false);
-    }
-    skeins::DrawRotatedOrbits(system.OrbitCount, 1, recorded_steps, inclination, rot_oz, record, colours);
-    const std::string key = scr::WaitKey();
-    if (key == scr::key::kSpace) return;  // to the menu, which lifts the viewport
-    if (key == scr::key::kDown) inclination = inclination - 5;
-    if (key == scr::key::kUp) inclination = inclination + 5;
-    if (key == scr::key::kRight) rot_oz = rot_oz - build.rot_oz_step;
-    if (key == scr::key::kLeft) rot_oz = rot_oz + build.rot_oz_step;
-  }
+  // The viewer: the right part redrawn after every key, the two left views kept;
+  // back to the menu, which lifts the viewport.
+  skeins::RunRotationViewer(system.OrbitCount, recorded_steps, record, colours, build.rot_oz_step, inclination,
+                            rot_oz);
 }
 
 }  // namespace hexmar

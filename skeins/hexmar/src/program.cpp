@@ -26,12 +26,6 @@ struct TableLabel {};
 
 }  // namespace
 
-std::string RotationLabel(std::string_view axis, double angle) {
-  std::string value = scr::NumberText(std::fabs(angle));
-  if (!value.empty() && value.front() == ' ') value.erase(0, 1);
-  return std::string(axis) + value + scr::Cp437("°");
-}
-
 void DrawCrossingCount(int count) {
   // 616..639 holds three characters: blanks paint their cells black.
   std::string text = scr::NumberText(count);

@@ -537,14 +537,6 @@ TEST_F(Screen, ACrossingCountLeavesNothingOfALongerOne) {
   }
 }
 
-TEST(RotationLabel, ShowsTheAbsoluteAngleWithItsDecimals) {
-  const struct {
-    double angle;
-    const char* text;
-  } cases[] = {{-15, "RotOY=15"}, {5, "RotOY=5"}, {2.5, "RotOY=2.5"}, {-7.5, "RotOY=7.5"}, {360, "RotOY=360"}};
-  for (const auto& c : cases) EXPECT_EQ(hexmar::RotationLabel("RotOY=", c.angle), c.text + std::string("\xf8")) << c.angle;
-}
-
 TEST(Builds, OnlySixAndEightBodies) {
   EXPECT_EQ(hexmar::BuildFor(6).table, &hexmar::HexmarSystemTable());
   EXPECT_EQ(hexmar::BuildFor(8).table, &hexmar::OktrinSystemTable());

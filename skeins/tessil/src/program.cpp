@@ -25,10 +25,6 @@ constexpr skeins::VisualisationMenuForm kMenuForm{4, 136, 86, false};
 
 skeins::BodyColours FourBodyColours() { return skeins::BodyColours::PerBody({9, 10, 12, 14}); }
 
-std::string RotationLabel(std::string_view axis, int angle) {
-  return std::string(axis) + std::to_string(std::abs(angle)) + scr::Cp437("°");
-}
-
 Program::Program() = default;
 
 void Program::Run() {

@@ -24,10 +24,6 @@ namespace hexmar {
 // parade, which never closes, stops there.
 constexpr int kRecordedStepsMax = 4000;
 
-// The viewer's label of a turn: "RotOY=" and the like, then the absolute value of
-// the angle with its decimals and no sign, and the degree sign (code page 437).
-std::string RotationLabel(std::string_view axis, double angle);
-
 // The crossing count at (616, 464) in colour 7, with its leading blank, padded with
 // blanks to the right edge of the screen so nothing of a longer count remains.
 void DrawCrossingCount(int count);
