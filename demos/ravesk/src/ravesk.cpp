@@ -5,6 +5,7 @@
 
 #include "demos/skeleton.h"
 #include "kit/bigtext.h"
+#include "pictures/polygon.h"
 #include "screen/screen.h"
 
 namespace ravesk {
@@ -114,25 +115,16 @@ void Ravesk::DrawTitlePage() {
 }
 
 void Ravesk::DrawRegularPolygonPicture(int x0, int y0) {
+  // The pulsating pentagon of the orbit pictures: the same run as the program's
+  // own with N = 5, radius 160 and the picture's speed factor.
   pi = kit::kPi;
-  n = 5;
+  n = pictures::kPolygonBodies;
   speed_factor = kPictureSpeedFactor;
   radius = 160;
-  SetPolygonStartPositions();
-  SetPilotInitialSpeed();
-  auto sx = [x0](double x) { return x0 + kPictureScale * x; };
-  auto sy = [y0](double y) { return y0 + kPictureScale * y; };
-  for (int step = 0; step < kPictureSteps; ++step) {
-    SymmetricPolygonStep(2);
-    for (int i = 1; i <= n; ++i) {
-      kit::DrawBodyMark(sx(new_position[i][0]), sy(new_position[i][1]), kit::kHeadColour, 1);
-      kit::DrawBodyMark(sx(position[i][0]), sy(position[i][1]), 15 - i % 14, 1);
-    }
-    AcceptPolygonStep();
-  }
+  const pictures::PolygonRun run = pictures::DrawPolygonal(x0, y0, 160);
   for (int i = 1; i <= n; ++i) {
-    const int j = i < n ? i + 1 : 1;
-    scr::Line(sx(position[i][0]), sy(position[i][1]), sx(position[j][0]), sy(position[j][1]), 7);
+    position[i][0] = run.end[i - 1].x;
+    position[i][1] = run.end[i - 1].y;
   }
 }
 

@@ -41,7 +41,8 @@ struct Ravesk {
 
   // Pages.
   void DrawTitlePage();
-  // The title picture about (x0, y0); leaves N = 5 and its speed factor in force.
+  // The title picture about (x0, y0), the orbit pictures' pentagon; leaves N = 5,
+  // its speed factor and its final positions in force.
   void DrawRegularPolygonPicture(int x0, int y0);
   // The principles page; then sets N, R and the speed factor of the demonstration.
   void ShowPolygonPrinciples();
