@@ -48,9 +48,9 @@ void RunFramedChoiceMenu(const ChoiceFrames& frames, int& selection, const std::
     DrawChoiceFrames(frames, selection);
     const std::string key = scr::WaitKey();  // trapped keys act meanwhile
     if (key == scr::key::kEnter) break;
-    if (key.size() == 2 && key[1] == 80) {
+    if (key == scr::key::kDown) {
       selection = selection + 1;
-    } else if (key.size() == 2 && key[1] == 72) {
+    } else if (key == scr::key::kUp) {
       selection = selection - 1;
     } else if (other_key) {
       other_key(key);

@@ -51,15 +51,10 @@ CellColours StatusColours(CellStatus status) {
 
 bool ApplyCatalogueKey(const std::string& key, CatalogueCursor& cursor) {
   if (key == scr::key::kEnter) return CatalogueCellStatus(cursor.n, cursor.column) == CellStatus::kValid;
-  if (key.size() == 2) {
-    switch (static_cast<unsigned char>(key[1])) {
-      case 80: cursor.n = cursor.n + 2; break;       // Down
-      case 72: cursor.n = cursor.n - 2; break;       // Up
-      case 77: cursor.column = cursor.column + 1; break;  // Right
-      case 75: cursor.column = cursor.column - 1; break;  // Left
-      default: break;
-    }
-  }
+  if (key == scr::key::kDown) cursor.n = cursor.n + 2;
+  if (key == scr::key::kUp) cursor.n = cursor.n - 2;
+  if (key == scr::key::kRight) cursor.column = cursor.column + 1;
+  if (key == scr::key::kLeft) cursor.column = cursor.column - 1;
   cursor.column = std::clamp(cursor.column, 1, kCatalogueColumns);
   cursor.n = std::clamp(cursor.n, kCatalogueFirstBodies, kCatalogueLastBodies);
   return false;

@@ -151,15 +151,10 @@ TableKey ApplySystemTableKey(const SystemTable& table, const std::string& key, S
     if (table.refused_enter_redraws) cursor.cell = 0;
     return TableKey::kRefused;
   }
-  if (key.size() == 2) {
-    switch (key[1]) {
-      case 80: ++cursor.row; break;
-      case 72: --cursor.row; break;
-      case 77: ++cursor.column; break;
-      case 75: --cursor.column; break;
-      default: break;
-    }
-  }
+  if (key == scr::key::kDown) ++cursor.row;
+  if (key == scr::key::kUp) --cursor.row;
+  if (key == scr::key::kRight) ++cursor.column;
+  if (key == scr::key::kLeft) --cursor.column;
   cursor.row = std::clamp(cursor.row, 1, table.rows);
   cursor.column = std::clamp(cursor.column, 1, 2);
   cursor.cell = table.rows * cursor.column + cursor.row - table.rows;

@@ -55,15 +55,10 @@ void DrawThumbnail(int n) {
 }
 
 int MoveSelection(int selection, const std::string& key) {
-  if (key.size() == 2) {
-    switch (static_cast<unsigned char>(key[1])) {
-      case 80: selection += 4; break;  // Down
-      case 72: selection -= 4; break;  // Up
-      case 77: selection += 1; break;  // Right
-      case 75: selection -= 1; break;  // Left
-      default: break;
-    }
-  }
+  if (key == scr::key::kDown) selection += 4;
+  if (key == scr::key::kUp) selection -= 4;
+  if (key == scr::key::kRight) selection += 1;
+  if (key == scr::key::kLeft) selection -= 1;
   if (selection < 0) selection = 0;
   if (selection > kCells) selection = kCells;
   return selection;
