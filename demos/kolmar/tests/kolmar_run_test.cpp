@@ -4,19 +4,16 @@
 
 #include <string>
 
-#include "screen/program_run.h"
+#include "screen/program_run_test.h"
 
 namespace {
 
-using scr::testing::ProgramFolder;
 using scr::testing::RunResult;
 using scr::testing::Snapshot;
 
-class KolmarRun : public ::testing::Test {
+class KolmarRun : public scr::testing::ProgramRunTest {
  protected:
-  RunResult Start(const std::string& script) { return folder.Run("Kolmar", script); }
-  Snapshot Snap(const std::string& name) { return folder.Snap(name); }
-  ProgramFolder folder{ORBITS_PATH, {"Kolmar"}};
+  KolmarRun() : ProgramRunTest(ORBITS_PATH, "Kolmar") {}
 };
 
 TEST_F(KolmarRun, TitleMenuStartFigureAndAnimation) {

@@ -4,18 +4,16 @@
 
 #include <string>
 
-#include "screen/program_run.h"
+#include "screen/program_run_test.h"
 
 namespace {
 
-using scr::testing::ProgramFolder;
 using scr::testing::RunResult;
 using scr::testing::Snapshot;
 
-class TrivelRun : public ::testing::Test {
+class TrivelRun : public scr::testing::ProgramRunTest {
  protected:
-  RunResult Start(const std::string& script) { return folder.Run("Trivel", script); }
-  ProgramFolder folder{ORBITS_PATH, {"Trivel"}};
+  TrivelRun() : ProgramRunTest(ORBITS_PATH, "Trivel") {}
 };
 
 const char* kMissing = "chain-failed Ferrolin.exe no such program file\n";

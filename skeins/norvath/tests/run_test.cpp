@@ -12,7 +12,7 @@
 #include "kit/help.h"
 #include "norvath/pages.h"
 #include "norvath/program.h"
-#include "screen/program_run.h"
+#include "screen/program_run_test.h"
 #include "screen/screen.h"
 #include "screen/test_screen.h"
 #include "screen/testing.h"
@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using scr::testing::ProgramFolder;
 using scr::testing::RunResult;
 using scr::testing::Snapshot;
 
@@ -67,18 +66,15 @@ const std::string kToCatalogue = Repeat("idle\nkey Space\n", 7);
 // presentation menu.
 const std::string kToMenu = kToCatalogue + "idle\nkey Enter\nidle\nkey Space\n";
 
-class Norvath : public ::testing::Test {
+class Norvath : public scr::testing::ProgramRunTest {
  protected:
+  Norvath() : ProgramRunTest(ORBITS_PATH, "Norvath") {}
   void SetUp() override {
     // The programs Norvath starts: stand-ins that record their start.
     for (const std::string name : {"Talmec", "Quisar"})
       folder.AddScript(name, "#!/bin/sh\necho " + name + " > started.txt\n");
   }
 
-  RunResult Start(const std::string& script) { return folder.Run("Norvath", script); }
-  Snapshot Snap(const std::string& name) const { return folder.Snap(name); }
-
-  ProgramFolder folder{ORBITS_PATH, {"Norvath"}};
 };
 
 bool IsCatalogue(const Snapshot& s) { return BigTextAt(s, 60, "CATALOGUE OF ORTHO SKEINS", 2, 2, 114, 0, 14); }

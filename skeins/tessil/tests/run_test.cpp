@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "screen/program_run.h"
+#include "screen/program_run_test.h"
 
 namespace {
 
@@ -13,11 +13,9 @@ using scr::testing::ProgramFolder;
 using scr::testing::RunResult;
 using scr::testing::Snapshot;
 
-class TessilRun : public ::testing::Test {
+class TessilRun : public scr::testing::ProgramRunTest {
  protected:
-  RunResult Start(const std::string& script) { return folder.Run("Tessil", script); }
-  Snapshot Snap(const std::string& name) { return folder.Snap(name); }
-  ProgramFolder folder{ORBITS_PATH, {"Tessil"}};
+  TessilRun() : ProgramRunTest(ORBITS_PATH, "Tessil") {}
 };
 
 const std::string kToTable = "idle\nkey Space\nidle\nkey Space\nidle\n";

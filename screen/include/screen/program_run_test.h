@@ -1,0 +1,31 @@
+// The fixture of a program file's scripted runs: headless, in a folder of its own
+// where only the named programs of the package stand.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "screen/program_run.h"
+
+namespace scr::testing {
+
+class ProgramRunTest : public ::testing::Test {
+ protected:
+  // `binary`: the package executable; the folder holds `program` alone, or the
+  // programs named.
+  ProgramRunTest(const std::string& binary, const std::string& program) : ProgramRunTest(binary, program, {program}) {}
+  ProgramRunTest(const std::string& binary, const std::string& program, std::initializer_list<std::string> programs)
+      : program_(program), folder(binary, programs) {}
+
+  // Runs the program with `script`.
+  RunResult Start(const std::string& script) { return folder.Run(program_, script); }
+  std::string Read(const std::string& name) const { return folder.Read(name); }
+  Snapshot Snap(const std::string& name) const { return folder.Snap(name); }
+
+  const std::string program_;
+  ProgramFolder folder;
+};
+
+}  // namespace scr::testing
