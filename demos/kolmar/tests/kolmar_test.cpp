@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "demos/menu_testing.h"
 #include "screen/screen.h"
 #include "screen/test_screen.h"
 #include "screen/testing.h"
@@ -37,9 +38,8 @@ struct Shot : scr::testing::Snapshot {
   }
 };
 
-// Top and bottom of the menu frame of choice k.
-int Top(int k) { return 90 * k - 48; }
-int Bottom(int k) { return 90 * k + 22; }
+// The menu's frames: five choices, three nested boxes each.
+constexpr demos::ChoiceFrames kFrames{5, 90, -48, 22, 3};
 
 bool SameState(const demos::BodyState& a, const demos::BodyState& b) {
   for (int i = 0; i < demos::kBodySlots; ++i)
@@ -84,22 +84,10 @@ class Kolmar : public ::testing::Test {
     for (int i = 0; i < 7; ++i) s.colours[i] = t.program->colours[i];
     t.shots.push_back(std::move(s));
   }
-  static void Scribble(void*) {
-    for (int k = 1; k <= 5; ++k) {
-      scr::SetPixel(0, Top(k), 4);
-      scr::SetPixel(2, Top(k) + 2, 4);
-      scr::SetPixel(639, Bottom(k), 4);
-    }
-  }
+  static void Scribble(void*) { demos::testing::ScribbleOverFrames(kFrames, 4); }
   // The frames as they stand in a shot: the selected one yellow, the others grey.
   static void ExpectFrames(const Shot& s, int selected, const std::string& what) {
-    for (int k = 1; k <= 5; ++k) {
-      const int colour = k == selected ? 14 : 7;
-      EXPECT_EQ(s.At(0, Top(k)), colour) << what << ", frame " << k;
-      EXPECT_EQ(s.At(2, Top(k) + 2), colour) << what << ", frame " << k;
-      EXPECT_EQ(s.At(639, Bottom(k)), colour) << what << ", frame " << k;
-      EXPECT_EQ(s.At(3, Top(k) + 3), 0) << what << ", frame " << k;  // three nested boxes only
-    }
+    demos::testing::ExpectFrames(s, kFrames, selected, what);
   }
 
   std::unique_ptr<kolmar::Kolmar> program = std::make_unique<kolmar::Kolmar>();

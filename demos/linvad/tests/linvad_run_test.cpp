@@ -32,11 +32,7 @@ TEST_F(LinvadRun, AWholeRunEndsInStartingFerrolinWhichIsMissing) {
 
   const Snapshot title = Snap("title.png");
   ASSERT_EQ(title.px.size(), 640u * 480u);
-  for (const int a : {0, 2, 4, 6}) {  // four nested yellow frames
-    EXPECT_EQ(title.At(a, a), 14) << a;
-    EXPECT_EQ(title.At(639 - a, 479 - a), 14) << a;
-    EXPECT_EQ(title.At(a + 1, a + 1), 0) << a;
-  }
+  scr::testing::ExpectTitleFrames(title);  // four nested yellow frames
   // The colinear picture about (240, 120) at 48 pixels per unit: its centre
   // marks and axis, the bodies' trails in 9, 10 and 12 with white heads.
   EXPECT_EQ(title.At(240, 118), 14);

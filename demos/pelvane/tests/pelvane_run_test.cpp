@@ -39,11 +39,7 @@ TEST_F(PelvaneRun, TitleGridAndBigViewToTheFirstClosure) {
 
   const Snapshot title = Snap("title.png");
   ASSERT_EQ(title.px.size(), 640u * 480u);
-  for (const int a : {0, 2, 4, 6}) {  // four nested yellow frames
-    EXPECT_EQ(title.At(a, a), 14) << a;
-    EXPECT_EQ(title.At(639 - a, 479 - a), 14) << a;
-    EXPECT_EQ(title.At(a + 1, a + 1), 0) << a;
-  }
+  scr::testing::ExpectTitleFrames(title);  // four nested yellow frames
   // The rosette picture about (130, 116), positions divided by 1.45: body 2 on a
   // circle of 69 pixels, body 1 on one of 7, the asteroid within 104 pixels.
   EXPECT_GT(title.Count(10, 30, 16, 230, 216), 300);

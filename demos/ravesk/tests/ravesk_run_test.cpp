@@ -27,11 +27,7 @@ TEST_F(RaveskRun, TitlePrinciplesStartFigureAndAnimation) {
 
   const Snapshot title = Snap("title.png");
   ASSERT_EQ(title.px.size(), 640u * 480u);
-  for (const int a : {0, 2, 4, 6}) {  // four nested yellow frames
-    EXPECT_EQ(title.At(a, a), 14) << a;
-    EXPECT_EQ(title.At(639 - a, 479 - a), 14) << a;
-    EXPECT_EQ(title.At(a + 1, a + 1), 0) << a;
-  }
+  scr::testing::ExpectTitleFrames(title);  // four nested yellow frames
   EXPECT_GT(title.Count(13, 20, 20, 220, 220), 100);  // body 2's trail in the picture
   EXPECT_GT(title.Count(14, 300, 50, 540, 115), 600);  // the title in three lines
   EXPECT_GT(title.Count(14, 272, 144, 639, 191), 450);  // the three printed lines

@@ -25,11 +25,7 @@ TEST_F(SeptilRun, TitleMenuStartFigureAndAnimation) {
 
   const Snapshot title = Snap("title.png");
   ASSERT_EQ(title.px.size(), 640u * 480u);
-  for (const int a : {0, 2, 4, 6}) {  // four nested yellow frames
-    EXPECT_EQ(title.At(a, a), 14) << a;
-    EXPECT_EQ(title.At(639 - a, 479 - a), 14) << a;
-    EXPECT_EQ(title.At(a + 1, a + 1), 0) << a;
-  }
+  scr::testing::ExpectTitleFrames(title);  // four nested yellow frames
   // The title picture about (122, 124): its axes, and the start markers of the
   // colinear asteroids on the horizontal axis (the rightmost pixel of each circle
   // of radius 2).

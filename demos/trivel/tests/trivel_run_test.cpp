@@ -29,11 +29,7 @@ TEST_F(TrivelRun, TitleMenuStartFigureAndAnimation) {
 
   const Snapshot title = folder.Snap("title.png");
   ASSERT_TRUE(title.ok());
-  for (const int a : {0, 2, 4, 6}) {  // four nested yellow frames
-    EXPECT_EQ(title.At(a, a), 14) << a;
-    EXPECT_EQ(title.At(639 - a, 479 - a), 14) << a;
-    EXPECT_EQ(title.At(a + 1, a + 1), 0) << a;
-  }
+  scr::testing::ExpectTitleFrames(title);  // four nested yellow frames
   // The title picture about (120, 120): the ends of its dark grey axes, the
   // start markers of bodies 1 and 2 (top pixels of their circles of radius 3),
   // the white centre of mass, the trails in 14, 10, 12 and the final triangle.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "demos/menu_testing.h"
 #include "screen/screen.h"
 #include "screen/test_screen.h"
 #include "screen/testing.h"
@@ -202,9 +203,8 @@ struct Shot : scr::testing::Snapshot {
   bool f6_pending, f7_pending;
 };
 
-// Top and bottom of the menu frame of choice k.
-int Top(int k) { return 100 * k + 51; }
-int Bottom(int k) { return 100 * k + 142; }
+// The menu's frames: three choices, four nested boxes each.
+constexpr demos::ChoiceFrames kFrames{3, 100, 51, 142, 4};
 
 class Trivel : public ::testing::Test {
  protected:
@@ -225,23 +225,10 @@ class Trivel : public ::testing::Test {
                        t.program->selection, t.program->delay.value, scr::KeyState(6), scr::KeyState(7),
                        scr::KeyPending(6), scr::KeyPending(7)});
   }
-  static void Scribble(void*) {
-    for (int k = 1; k <= 3; ++k) {
-      scr::SetPixel(0, Top(k), 5);
-      scr::SetPixel(3, Top(k) + 3, 5);
-      scr::SetPixel(639, Bottom(k), 5);
-    }
-  }
+  static void Scribble(void*) { demos::testing::ScribbleOverFrames(kFrames, 5); }
   // The frames as they stand in a shot: the selected one yellow, the others grey.
   static void ExpectFrames(const Shot& s, int selected, const std::string& what) {
-    for (int k = 1; k <= 3; ++k) {
-      const int colour = k == selected ? 14 : 7;
-      EXPECT_EQ(s.At(0, Top(k)), colour) << what << ", frame " << k;
-      EXPECT_EQ(s.At(3, Top(k) + 3), colour) << what << ", frame " << k;
-      EXPECT_EQ(s.At(639, Bottom(k)), colour) << what << ", frame " << k;
-      EXPECT_EQ(s.At(639 - 3, Bottom(k) - 3), colour) << what << ", frame " << k;
-      EXPECT_EQ(s.At(4, Top(k) + 4), 0) << what << ", frame " << k;  // four nested boxes only
-    }
+    demos::testing::ExpectFrames(s, kFrames, selected, what);
   }
   // Light grey pixels about a point.
   static int GreyNear(const Shot& s, int x, int y) {

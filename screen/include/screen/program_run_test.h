@@ -28,4 +28,14 @@ class ProgramRunTest : public ::testing::Test {
   ProgramFolder folder;
 };
 
+// A title page's four nested yellow frames, two pixels apart at the edge of the
+// screen: their corners, and black between them.
+inline void ExpectTitleFrames(const Snapshot& title) {
+  for (const int a : {0, 2, 4, 6}) {
+    EXPECT_EQ(title.At(a, a), 14) << a;
+    EXPECT_EQ(title.At(639 - a, 479 - a), 14) << a;
+    EXPECT_EQ(title.At(a + 1, a + 1), 0) << a;
+  }
+}
+
 }  // namespace scr::testing
