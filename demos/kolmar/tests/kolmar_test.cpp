@@ -99,13 +99,8 @@ class Kolmar : public ::testing::Test {
 // animation steps; a menu page takes some 400000 pumps to draw).
 const std::string kUntilBlocked = "ticks 2000000\n";
 
-// From the title page through the menu to the start figure of a choice, which
-// waits for the space bar.
-std::string ToStartFigure(int choice) {
-  std::string s = "idle\nkey Space\nidle\n";
-  for (int i = 1; i < choice; ++i) s += "key Down\n";
-  return s + "key Enter\nidle\n";
-}
+// From the title page through the menu to the start figure of a choice.
+using demos::testing::ToStartFigure;
 
 // ---------------------------------------------------------------------------
 // The pyramids and the projection, without a screen.

@@ -254,13 +254,8 @@ class Trivel : public ::testing::Test {
 // fail the test rather than hang it, if the program goes on drawing.
 const std::string kUntilBlocked = "ticks 2000000\n";
 
-// From the title page through the menu to the start figure of a choice, which
-// waits for the space bar.
-std::string ToStartFigure(int choice) {
-  std::string s = "idle\nkey Space\nidle\n";
-  for (int i = 1; i < choice; ++i) s += "key Down\n";
-  return s + "key Enter\nidle\n";
-}
+// From the title page through the menu to the start figure of a choice.
+using demos::testing::ToStartFigure;
 // On to the animation: the space bar shows the triangle, a key starts the run.
 std::string ToAnimation(int choice) { return ToStartFigure(choice) + "key Space\nidle\nkey x\nticks 3000\n"; }
 

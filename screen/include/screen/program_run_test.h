@@ -1,5 +1,6 @@
-// The fixture of a program file's scripted runs: headless, in a folder of its own
-// where only the named programs of the package stand.
+// For the tests of program files: the fixture of their scripted runs (headless,
+// in a folder of its own where only the named programs of the package stand) and
+// the check of a title page's frames.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // Checks of the framed-choice menu for the demonstrations' tests: where each
-// choice's frame stands, paint over it, and the frames as a screen shows them.
+// choice's frame stands, the keys that choose, paint over the frames, and the
+// frames as a screen shows them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +16,14 @@ namespace demos::testing {
 // Top and bottom of the frame of choice k (the outer box).
 inline int FrameTop(const ChoiceFrames& frames, int k) { return frames.step * k + frames.top; }
 inline int FrameBottom(const ChoiceFrames& frames, int k) { return frames.step * k + frames.bottom; }
+
+// The key script from the title page (the space bar) through the menu (Down to
+// choice `choice`, Enter) until the start figure waits for a key.
+inline std::string ToStartFigure(int choice) {
+  std::string s = "idle\nkey Space\nidle\n";
+  for (int i = 1; i < choice; ++i) s += "key Down\n";
+  return s + "key Enter\nidle\n";
+}
 
 // Paints over every frame in `colour`: the outer box's top-left and bottom-right
 // corners and the innermost box's top-left corner.
