@@ -59,15 +59,15 @@ void SetSystemInitialConditions(int n, double tangential, double ascensional, Bo
 void SaveStepStart(int n, SkeinState& state) {
   CheckSystemBodyCount(n);
   for (int i = 1; i <= n; ++i)
-    for (int k = 1; k <= 3; ++k) state.StepStartPositions[i][k] = state.Positions[i][k];
-  for (int k = 1; k <= 3; ++k) state.StepStartVelocity[k] = state.PilotVelocity[k];
+    for (int k = 1; k <= 3; ++k) state.step_start_positions[i][k] = state.positions[i][k];
+  for (int k = 1; k <= 3; ++k) state.step_start_velocity[k] = state.pilot_velocity[k];
 }
 
 void ClearSystemState(int n, SkeinState& state) {
   CheckSystemBodyCount(n);
   for (int i = 1; i <= n; ++i)
-    for (int k = 1; k <= 3; ++k) state.StepStartPositions[i][k] = state.Positions[i][k] = 0;
-  for (int k = 1; k <= 3; ++k) state.StepStartVelocity[k] = state.PilotVelocity[k] = 0;
+    for (int k = 1; k <= 3; ++k) state.step_start_positions[i][k] = state.positions[i][k] = 0;
+  for (int k = 1; k <= 3; ++k) state.step_start_velocity[k] = state.pilot_velocity[k] = 0;
 }
 
 void ParaSymmetry(int n, double angle_step, BodyPositions& positions) {
@@ -96,20 +96,20 @@ bool SystemClosureTest(int n, const BodyPositions& start, const BodyPositions& p
   return dx * dx + dy * dy + z * z < kClosureRadius && start[1][3] < 0 && z > 0;
 }
 
-void SymmetricSystemStep(int n, SkeinKind kind, SkeinState& state, int& stop_flag) {
+void SymmetricSystemStep(int n, SkeinKind kind, SkeinState& state, bool& stop_flag) {
   CheckSystemBodyCount(n);
   PilotEulerStep(n, kSystemTimeStep, state);
   const double step = kit::kTwoPi / n;
   if (kind == SkeinKind::kOrtho)
-    OrthoSymmetry(n, step, state.Positions);
+    OrthoSymmetry(n, step, state.positions);
   else
-    ParaSymmetry(n, step, state.Positions);
-  if (SystemClosureTest(n, state.StepStartPositions, state.Positions)) stop_flag = 1;
+    ParaSymmetry(n, step, state.positions);
+  if (SystemClosureTest(n, state.step_start_positions, state.positions)) stop_flag = true;
 }
 
-void AdvanceSystem(int n, SkeinKind kind, SkeinState& state, int& stop_flag) {
+void AdvanceSystem(int n, SkeinKind kind, SkeinState& state, bool& stop_flag) {
   SaveStepStart(n, state);
-  ComputeDistancesFromPilot(n, state.StepStartPositions, state.PilotDistances);
+  ComputeDistancesFromPilot(n, state.step_start_positions, state.pilot_distances);
   SymmetricSystemStep(n, kind, state, stop_flag);
 }
 

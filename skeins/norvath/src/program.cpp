@@ -89,7 +89,7 @@ void Program::Run() {
       3,
       [](void* self) {
         auto& p = *static_cast<Program*>(self);
-        skeins::ShowCurrentConfiguration(p.N, p.state.Positions, p.inclination, p.colours);
+        skeins::ShowCurrentConfiguration(p.N, p.state.positions, p.inclination, p.colours);
       },
       this);
   scr::AttachHandler(6, [](void*) { throw scr::JumpTo<MenuLabel>{}; });
@@ -154,11 +154,11 @@ void Program::TitleStep() {
   ShowSkeinPrinciples();
 }
 
-void Program::LaunchSetUp() { skeins::LaunchSkein(N, launch.VT, launch.VA, state, closed); }
+void Program::LaunchSetUp() { skeins::LaunchSkein(N, launch.vt, launch.va, state, stop_flag); }
 
 void Program::SkeinStep() {
   scr::Pump();
-  skeins::AdvanceSkein(N, state, closed);
+  skeins::AdvanceSkein(N, state, stop_flag);
 }
 
 void Program::CatalogueStep() {
@@ -166,7 +166,7 @@ void Program::CatalogueStep() {
   scr::Arm(7);
   LiftViewport();
   SetCatalogueHelp(help_lines);
-  crossing_counter = 0;
+  crossing_count = 0;
   skeins::SelectSkeinFromCatalogue(N, increment);
 
   SetPreparationHelp(help_lines);
@@ -178,7 +178,7 @@ void Program::CatalogueStep() {
   // The memorisation run: the orbit once to its closure, nothing drawn, to size
   // its recording.
   LaunchSetUp();
-  closed = 0;
+  stop_flag = false;
   closure_step_count = 0;
   const double kb_per_step = skeins::Int16Product(6, geometry.orbits) / 1000.0;
   do {
@@ -186,18 +186,18 @@ void Program::CatalogueStep() {
     if (closure_step_count == INT32_MAX) throw std::overflow_error("Overflow");
     ++closure_step_count;
     memorisation_need = closure_step_count * kb_per_step;
-  } while (!closed);
+  } while (!stop_flag);
 
   scr::SetTextColour(12);
   scr::Locate(27, 1);
   if (free_memory_kb - 10 >= memorisation_need) {
-    rotation_available = 1;
+    rotation_available = true;
     scr::Print(scr::Using("Memorisation of this skein under parametric form (### Ko) is done inside       ",
                           {memorisation_need}));
     scr::Print(scr::Using("remining conventional memory (### Ko).                                         ",
                           {double(free_memory_kb)}));
   } else {
-    rotation_available = 0;
+    rotation_available = false;
     scr::Print("Static presentation only will be proposed as there is not enough conventional  ");
     scr::Print(scr::Using("memory (### Ko) to show this skein with rotation in space (### Ko).            ",
                           {double(free_memory_kb), memorisation_need}));
@@ -230,7 +230,7 @@ Program::Step Program::MenuStep() {
     scr::Print("orbits");
   }
   scr::Locate(22, 15);
-  scr::Print(rotation_available == 1 ? "Presentation with rotation in space"
+  scr::Print(rotation_available ? "Presentation with rotation in space"
                                      : "Rotation in space is not available for this skein.");
   scr::Locate(26, 1);
   scr::Print("All presentations show 3 views:");
@@ -255,23 +255,23 @@ Program::Step Program::MenuStep() {
   DrawingScreen();
   LaunchSetUp();
   inclination = -20;
-  rotation_oz = 0;
-  crossing_counter = 0;
-  closed = 0;
+  rot_oz = 0;
+  crossing_count = 0;
+  stop_flag = false;
   delay.value = 16384;
   scr::Locate(1, 40);
   scr::Print("Frontwards inclination of OZ:" + scr::NumberText(std::abs(inclination)));
 
   switch (presentation_choice) {
     case 1:
-      SimultaneousDrawing();
+      SimultaneousPresentation();
       break;
     case 2:
-      SuccessiveDrawings();
+      SuccessivePresentation();
       break;
     default:
-      if (rotation_available != 1) return Step::kCatalogue;
-      RotationInSpace();  // left only through the function keys
+      if (!rotation_available) return Step::kCatalogue;
+      RotationPresentation();  // left only through the function keys
       break;
   }
   return Step::kMenu;

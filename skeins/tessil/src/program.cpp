@@ -33,7 +33,7 @@ void Program::Run() {
       3,
       [](void* self) {
         auto& p = *static_cast<Program*>(self);
-        DrawTetrahedron(p.state.Positions, p.inclination);
+        DrawTetrahedron(p.state.positions, p.inclination);
       },
       this);
   scr::AttachHandler(6, [](void*) { throw scr::JumpTo<MenuLabel>{}; });
@@ -88,7 +88,7 @@ Program::Step Program::MenuStep() {
   scr::LiftViewport();
   scr::SetMode();
   scr::SetTextRows(30);
-  skeins::ChooseVisualisationMethod(kMenuForm, system.OrbitCount, presentation_choice);
+  skeins::ChooseVisualisationMethod(kMenuForm, system.orbit_count, presentation_choice);
   if (presentation_choice == 4) return Step::kTable;
   PresentationSetUp();
   switch (presentation_choice) {
@@ -117,8 +117,8 @@ void Program::PresentationSetUp() {
 }
 
 void Program::Restart() {
-  SetFourBodyInitialConditions(system.Kind, system.TangentialFactor, system.AscensionalFactor, state.Positions,
-                               state.Velocities);
+  SetFourBodyInitialConditions(system.kind, system.tangential_factor, system.ascensional_factor, state.positions,
+                               state.velocities);
   run_steps = 0;
 }
 
@@ -129,7 +129,7 @@ void Program::FourBodyStep() {
 }
 
 void Program::CountCrossing() {
-  skeins::CountEquatorialCrossings(state.StepStartPositions, state.Positions, crossing_count);
+  skeins::CountEquatorialCrossings(state.step_start_positions, state.positions, crossing_count);
 }
 
 void Program::Delay() { kit::BusyDelay(delay.value, delay_work); }

@@ -24,11 +24,11 @@ std::string_view KindName(SkeinKind kind);
 // circular speed of the polygon) and the number of distinct orbits that the
 // rotation presentation records and the presentation menu announces.
 struct SkeinSystem {
-  SkeinKind Kind = SkeinKind::kOrtho;
-  double TangentialFactor = 0;
-  double AscensionalFactor = 0;
-  int OrbitCount = 0;
-  int StepCount = 0;  // steps of a fixed-length presentation (the four-body table); 0 otherwise
+  SkeinKind kind = SkeinKind::kOrtho;
+  double tangential_factor = 0;
+  double ascensional_factor = 0;
+  int orbit_count = 0;
+  int step_count = 0;  // steps of a fixed-length presentation (the four-body table); 0 otherwise
 };
 
 // ---------------------------------------------------------------------------
@@ -40,7 +40,7 @@ struct SkeinSystem {
 // at ascensional x vc, vc being the circular speed of the polygon at radius 1.
 void SetSystemInitialConditions(int n, double tangential, double ascensional, BodyPositions& positions,
                                 PilotVector& velocity);
-// Copies bodies 1..n of Positions and the pilot velocity into their step-start copies.
+// Copies bodies 1..n of positions and the pilot velocity into their step-start copies.
 void SaveStepStart(int n, SkeinState& state);
 // Zeroes bodies 1..n of both position arrays and both velocity vectors.
 void ClearSystemState(int n, SkeinState& state);
@@ -56,15 +56,15 @@ void ParaSymmetry(int n, double angle_step, BodyPositions& positions);
 // during the step (strictly below before, strictly above after).
 bool SystemClosureTest(int n, const BodyPositions& start, const BodyPositions& positions);
 
-// One step of dt = 0.005 from StepStartPositions, PilotDistances (taken on them)
-// and StepStartVelocity: the pilot's semi-implicit Euler step, then the placement
-// of bodies 2..n by the kind's symmetry. Sets stop_flag to 1 at closure and never
+// One step of dt = 0.005 from step_start_positions, pilot_distances (taken on them)
+// and step_start_velocity: the pilot's semi-implicit Euler step, then the placement
+// of bodies 2..n by the kind's symmetry. Sets stop_flag at closure and never
 // clears it. The step-start inputs are not changed.
-void SymmetricSystemStep(int n, SkeinKind kind, SkeinState& state, int& stop_flag);
+void SymmetricSystemStep(int n, SkeinKind kind, SkeinState& state, bool& stop_flag);
 
 // The step sequence of a run: SaveStepStart, ComputeDistancesFromPilot on the
 // step-start positions, SymmetricSystemStep.
-void AdvanceSystem(int n, SkeinKind kind, SkeinState& state, int& stop_flag);
+void AdvanceSystem(int n, SkeinKind kind, SkeinState& state, bool& stop_flag);
 
 // True when the pilot's height changed sign strictly during the step (touching the
 // plane is no crossing).

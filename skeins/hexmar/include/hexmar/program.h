@@ -61,7 +61,7 @@ struct Program {
   skeins::BodyColours colours;
   skeins::SkeinState state;
   skeins::SkeinSystem system;  // the accepted system of the table
-  int stop_flag = 0;
+  bool stop_flag = false;
   int crossing_count = 0;
   int run_steps = 0;  // steps of the current run
 
@@ -76,7 +76,7 @@ struct Program {
   double rot_oz = 0;      // the viewer's turn about OZ
   double radius_min2 = 1, radius_max2 = 1;
 
-  skeins::StoredPath record;
+  skeins::StoredPath orbit_record;
   int recorded_steps = 0;
 };
 

@@ -69,7 +69,7 @@ struct Program {
   ClosureWatch watch;  // the simultaneous run's closure and radii
   int run_steps = 0;   // steps of the current run
 
-  skeins::StoredPath record;
+  skeins::StoredPath orbit_record;
 };
 
 }  // namespace tessil
