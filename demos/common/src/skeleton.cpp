@@ -17,19 +17,19 @@ void DrawPageTexts(std::initializer_list<PageText> texts) {
 
 void DrawTitleFrames() {
   scr::SetMode();
-  for (int a = 0; a <= 6; a += 2) scr::BoxOutline(a, a, 639 - a, 479 - a, 14);
+  for (int a = 0; a <= 6; a += 2) scr::BoxOutline(a, a, 639 - a, 479 - a, scr::kYellow);
 }
 
 void PrintF1Label(std::string_view text) {
   scr::Locate(28, 4);
-  scr::SetTextColour(10);
+  scr::SetTextColour(scr::kLightGreen);
   scr::Print(scr::Cp437(text));
 }
 
 void DrawChoiceFrames(const ChoiceFrames& frames, int selection) {
   // One colour per choice, for the time of the drawing.
-  std::vector<int> colour(frames.choices + 1, 7);
-  colour[selection] = 14;
+  std::vector<int> colour(frames.choices + 1, scr::kLightGrey);
+  colour[selection] = scr::kYellow;
   for (int k = 1; k <= frames.choices; ++k) {
     const int top = frames.step * k + frames.top, bottom = frames.step * k + frames.bottom;
     for (int i = 0; i < frames.insets; ++i) scr::BoxOutline(i, top + i, 639 - i, bottom - i, colour[k]);

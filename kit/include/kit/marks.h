@@ -1,13 +1,15 @@
 // Body marks and the screen points and segments that the orbit drawings share.
 #pragma once
 
+#include "screen/screen.h"
+
 namespace kit {
 
 // A body mark: a point and the circles of radius 1 to `circles` around it, the
 // whole mark in one colour. A body's trail is the succession of the marks of its
 // step-start positions in its colour; a white head is the mark of its new
 // position in kHeadColour; a start marker is the mark of its start position.
-inline constexpr int kHeadColour = 15;
+inline constexpr int kHeadColour = scr::kWhite;
 void DrawBodyMark(double x, double y, int colour, int circles);
 
 // A point of the screen, in pixels.

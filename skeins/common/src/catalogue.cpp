@@ -117,16 +117,16 @@ void DrawCatalogueScreen() {
       scr::Print(scr::Using("###", {double(g.crossings)}));
     }
 
-  scr::BoxOutline(1, 89, 629, 285, 7);
+  scr::BoxOutline(1, 89, 629, 285, scr::kLightGrey);
   for (int e = 0; e <= 26; ++e) scr::Line(24 * e + 3, 91, 24 * e + 3, 282, 8);
   for (int h = 1; h <= 9; ++h) scr::Line(3, 24 * h + 67, 627, 24 * h + 67, 8);
 }
 
 void DrawCatalogueCursor(const CatalogueCursor& cursor, bool erase) {
   const int e = cursor.column, n = cursor.n;
-  scr::BoxOutline(24 * e + 5, 12 * n + 69, 24 * e + 25, 12 * n + 89, erase ? 0 : 15);
-  scr::BoxOutline(5, 12 * n + 69, 25, 12 * n + 89, erase ? 0 : 14);
-  scr::BoxOutline(24 * e + 5, 93, 24 * e + 25, 113, erase ? 0 : 10);
+  scr::BoxOutline(24 * e + 5, 12 * n + 69, 24 * e + 25, 12 * n + 89, erase ? scr::kBlack : scr::kWhite);
+  scr::BoxOutline(5, 12 * n + 69, 25, 12 * n + 89, erase ? scr::kBlack : scr::kYellow);
+  scr::BoxOutline(24 * e + 5, 93, 24 * e + 25, 113, erase ? scr::kBlack : scr::kLightGreen);
 }
 
 namespace {
@@ -147,7 +147,7 @@ const char* PolygonLine(int n) {
 }  // namespace
 
 void DrawCatalogueDetails(const CatalogueCursor& cursor) {
-  scr::BoxOutline(130, 364, 628, 435, 12);
+  scr::BoxOutline(130, 364, 628, 435, scr::kLightRed);
   for (int y = 365; y <= 434; ++y)
     for (int x = 131; x <= 627; ++x) scr::SetPixel(x, y, 0);
 

@@ -181,7 +181,7 @@ void LaunchSearchTable::DrawTable(int crossings) {
   };
   for (const Heading& h : kHeadings) kit::DrawBigText(h.text, 1, 1, h.x, h.y, 7, 0);
   const int y2 = SearchTableBottom(crossings);
-  scr::BoxOutline(0, 153, 639, y2, 7);
+  scr::BoxOutline(0, 153, 639, y2, scr::kLightGrey);
   scr::Line(0, 188, 639, 188, 7);
   for (int x : {86, 166, 279, 403, 482, 564}) scr::Line(x, 153, x, y2, 7);
   scr::SetTextColour(7);

@@ -128,7 +128,7 @@ void CountEquatorialCrossings(const BodyPositions& start, const BodyPositions& p
 
 namespace {
 
-constexpr int kTitleColour = 14, kTextColour = 7;
+constexpr int kTitleColour = scr::kYellow, kTextColour = scr::kLightGrey;
 
 void PrintLines(const std::vector<TableLine>& lines, int first_row, int column) {
   int row = first_row;

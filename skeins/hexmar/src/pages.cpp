@@ -41,7 +41,7 @@ Build MakeBuild(int bodies) {
 
 // Four nested yellow frames, insets 0, 2, 4 and 6.
 void TitleFrames() {
-  for (int i = 0; i <= 6; i += 2) scr::BoxOutline(i, i, 639 - i, 479 - i, 14);
+  for (int i = 0; i <= 6; i += 2) scr::BoxOutline(i, i, 639 - i, 479 - i, scr::kYellow);
 }
 
 struct PlacedText {

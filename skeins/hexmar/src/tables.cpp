@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/screen.h"
+
 namespace hexmar {
 
 namespace {
@@ -14,7 +16,7 @@ using skeins::SystemCell;
 using skeins::SystemTable;
 using skeins::TableLine;
 
-constexpr int kTitleColour = 14, kTextColour = 7, kUnstableColour = 8;
+constexpr int kTitleColour = scr::kYellow, kTextColour = scr::kLightGrey, kUnstableColour = scr::kDarkGrey;
 
 SkeinSystem Ortho(double t, double a, int orbits) { return {SkeinKind::kOrtho, t, a, orbits, 0}; }
 SkeinSystem Para(double t, double a, int orbits) { return {SkeinKind::kPara, t, a, orbits, 0}; }

@@ -155,7 +155,7 @@ const PrinciplePage& Principles(int page) { return kPages.at(page - 1); }
 
 void ShowSkeinTitlePage(skeins::BodyColours& colours) {
   scr::SetMode();
-  for (int i = 0; i <= 6; i += 2) scr::BoxOutline(i, i, 639 - i, 479 - i, 14);
+  for (int i = 0; i <= 6; i += 2) scr::BoxOutline(i, i, 639 - i, 479 - i, scr::kYellow);
   pictures::DrawOrthoSkein(120, 114, 0, pictures::OrthoSkeinForm::Title(&colours));
   struct Text {
     const char* text;

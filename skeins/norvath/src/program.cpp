@@ -239,7 +239,7 @@ Program::Step Program::MenuStep() {
 
   for (;;) {
     for (int i = 1; i <= 3; ++i) {
-      frame_colours[i] = i == presentation_choice ? 14 : 7;
+      frame_colours[i] = i == presentation_choice ? scr::kYellow : scr::kLightGrey;
       scr::BoxOutline(80, 236 + 32 * i, 520, 260 + 32 * i, frame_colours[i]);
     }
     const std::string key = scr::WaitKey();

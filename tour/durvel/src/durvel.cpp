@@ -134,10 +134,10 @@ void ShowMethodsPage() {
 }
 
 void DrawComparisonFrame(int n, const PlanePositions& general, const PlanePositions& symmetric) {
-  scr::BoxOutline(0, 0, 639, 479, 7);
+  scr::BoxOutline(0, 0, 639, 479, scr::kLightGrey);
   scr::Line(319, 479, 319, 65, 7);
   scr::Line(319, 45, 319, 0, 7);
-  scr::BoxOutline(259, 45, 373, 65, 7);  // round the step counter
+  scr::BoxOutline(259, 45, 373, 65, scr::kLightGrey);  // round the step counter
   kit::BigText("General", 2, 2, 100, 10, 14);
   kit::BigText("Symmetric", 2, 2, 420, 10, 14);
   for (int i = 1; i <= n; ++i) {

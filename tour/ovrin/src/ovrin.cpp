@@ -63,7 +63,7 @@ void Ovrin::TitleMain() {
 }
 
 void Ovrin::DrawTitlePage() {
-  for (const int i : {0, 2, 4, 6}) scr::BoxOutline(i, i, 639 - i, 479 - i, 14);
+  for (const int i : {0, 2, 4, 6}) scr::BoxOutline(i, i, 639 - i, 479 - i, scr::kYellow);
   kit::BigText("ALONG THE DISCOVERY", 3, 3, 100, 100, 14);
   kit::BigText("        OF", 3, 3, 100, 180, 14);
   kit::BigText("VELTRANE ORBITS", 3, 3, 110, 260, 14);
