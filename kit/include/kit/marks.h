@@ -12,7 +12,7 @@ namespace kit {
 inline constexpr int kHeadColour = scr::kWhite;
 void DrawBodyMark(double x, double y, int colour, int circles);
 
-// A point of the screen, in pixels.
+// A point of the plane: on the screen in pixels, or a position in length units.
 struct Point {
   double x, y;
 };
