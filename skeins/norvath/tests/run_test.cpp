@@ -280,7 +280,7 @@ TEST_F(Norvath, F1DuringTheGeometryAndTheSearchLeavesTheirPageAsWithoutIt) {
   ASSERT_TRUE(page.ok());
   kit::HelpLines lines(norvath::kHelpEntries);
   norvath::SetPreparationHelp(lines);
-  const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 30, kit::kNorvathHelp);
+  const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 30, norvath::kHelpForm);
   // F1 in a geometry line, in the enlarged heading of the search, in the header
   // of its table and in a row of it.
   for (const int step : {50, 3000, 8000, 60000}) {
