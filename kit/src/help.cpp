@@ -59,20 +59,20 @@ void ShowHelpWindow(const HelpLines& lines, int cx, int cy, const HelpForm& form
   const TextGrid grid = TextGridProbe();
   const HelpBox b = LayoutHelpWindow(lines, cx, cy, grid.rows, form);
   const scr::SavedArea saved = scr::SaveArea(b.x1, b.y1, b.x2, b.y2);
-  scr::SetTextColour(14);
-  scr::FilledBox(b.x1, b.y1, b.x2, b.y2, 0);
-  scr::BoxOutline(b.x1, b.y1, b.x2, b.y2, 14);
-  if (form.inner_outline) scr::BoxOutline(b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y2 - 1, 14);
+  scr::SetTextColour(scr::kYellow);
+  scr::FilledBox(b.x1, b.y1, b.x2, b.y2, scr::kBlack);
+  scr::BoxOutline(b.x1, b.y1, b.x2, b.y2, scr::kYellow);
+  if (form.inner_outline) scr::BoxOutline(b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y2 - 1, scr::kYellow);
   for (int k = 1; k <= b.lines; ++k) {
     scr::Locate(b.first_row + k - 1, b.column);
     scr::Print(lines[k - 1], true);
   }
   for (int y = b.y1; y <= b.y2; ++y)
     for (int x = b.x1; x <= b.x2; ++x)
-      if ((x + y) % 2 == 0 && scr::ReadPixel(x, y) == 0) scr::SetPixel(x, y, form.dot_colour);
-  scr::BoxOutline(b.x1, b.y1, b.x2, b.y2, 14);
+      if ((x + y) % 2 == 0 && scr::ReadPixel(x, y) == scr::kBlack) scr::SetPixel(x, y, form.dot_colour);
+  scr::BoxOutline(b.x1, b.y1, b.x2, b.y2, scr::kYellow);
   WaitSpaceBar();
-  scr::FilledBox(b.x1, b.y1, b.x2, b.y2, 0);
+  scr::FilledBox(b.x1, b.y1, b.x2, b.y2, scr::kBlack);
   scr::PutArea(b.x1, b.y1, saved);
   scr::RestoreTextState(text);
 }

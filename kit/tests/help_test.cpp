@@ -21,6 +21,13 @@ HelpLines Lines(std::initializer_list<std::string_view> text, std::size_t entrie
 
 const std::string k39(39, 'x');
 
+// Forms that programs use besides the two shared ones: 18 entries scanned; the
+// same without the inner outline and with dots in colour 6; 22 entries scanned,
+// integer coordinates and 15 columns right of the centre.
+constexpr kit::HelpForm kEighteenEntries{18, false, false, 1, true, 1};
+constexpr kit::HelpForm kEighteenPlain{18, false, false, 1, false, 6};
+constexpr kit::HelpForm kOffCentre{22, false, true, 16, true, 1};
+
 TEST(HelpLayout, Table) {
   struct Case {
     const char* what;
@@ -29,12 +36,12 @@ TEST(HelpLayout, Table) {
     kit::HelpForm form;
     HelpBox box;  // lines, width, first row, column, x1, y1, x2, y2
   } cases[] = {
-      {"six lines, the longest 39", Lines({"a", k39, "b", "c", "d", "e"}), 320, 240, 30, kit::kTalmecHelp,
+      {"six lines, the longest 39", Lines({"a", k39, "b", "c", "d", "e"}), 320, 240, 30, kEighteenEntries,
        {6, 39, 12, 21, 150, 170, 482, 278}},
       {"empty first entry", Lines({}), 320, 240, 30, kit::kCentredHelp, {0, 0, 15, 41, 310, 218, 330, 230}},
       {"positioned at (450, 250)", Lines({"a", k39, "b", "c", "d", "e"}), 450, 250, 30, kit::kPositionedHelp,
        {6, 39, 13, 37, 280, 186, 612, 294}},
-      {"Norvath: 15 columns right", Lines({"a", k39, "b", "c", "d", "e"}, 20), 320, 240, 30, kit::kNorvathHelp,
+      {"Norvath: 15 columns right", Lines({"a", k39, "b", "c", "d", "e"}, 20), 320, 240, 30, kOffCentre,
        {6, 39, 12, 36, 270, 170, 602, 278}},
       {"60-row grid", Lines({"a", k39, "b", "c", "d", "e"}), 320, 240, 60, kit::kCentredHelp,
        {6, 39, 27, 21, 150, 202, 482, 262}},
@@ -62,10 +69,10 @@ TEST(HelpLayout, AFourteenthEntryWidensTheBoxButNeverShows) {
   EXPECT_EQ(b.lines, 13);
   EXPECT_EQ(b.width, 50);
   // The same entries in a 17-line form show all fourteen.
-  EXPECT_EQ(kit::LayoutHelpWindow(l, 320, 240, 30, kit::kRaveskHelp).lines, 14);
+  EXPECT_EQ(kit::LayoutHelpWindow(l, 320, 240, 30, kEighteenEntries).lines, 14);
   // A table shorter than the scan counts its end as the first empty entry.
   HelpLines full(20, "z");
-  EXPECT_EQ(kit::LayoutHelpWindow(full, 320, 240, 60, kit::kNorvathHelp).lines, 20);
+  EXPECT_EQ(kit::LayoutHelpWindow(full, 320, 240, 60, kOffCentre).lines, 20);
 }
 
 // Captures the screen while the window is open: F5 is pressed by the script during
@@ -104,7 +111,7 @@ TEST_F(HelpWindow, DrawsFrameTextAndDotsAndLeavesNoTrace) {
   scr::Locate(5, 33);
   scr::SetTextColour(3);
   const HelpLines lines = Lines({"a", k39, "b", "c", "d", "e"});
-  kit::ShowHelpWindow(lines, 320, 240, kit::kTalmecHelp);
+  kit::ShowHelpWindow(lines, 320, 240, kEighteenEntries);
   ASSERT_EQ(capture.frames.size(), 1u);
   EXPECT_EQ(capture.At(0, 150, 170), 14);  // outer frame
   EXPECT_EQ(capture.At(0, 482, 278), 14);
@@ -126,7 +133,7 @@ TEST_F(HelpWindow, DrawsFrameTextAndDotsAndLeavesNoTrace) {
 TEST_F(HelpWindow, DurvelHasBrownDotsAndNoInnerFrame) {
   Start("idle\nkey F5\nkey Space\n");
   const HelpLines lines = Lines({"a", k39, "b", "c", "d", "e"});
-  kit::ShowHelpWindow(lines, 320, 240, kit::kDurvelHelp);
+  kit::ShowHelpWindow(lines, 320, 240, kEighteenPlain);
   EXPECT_EQ(capture.At(0, 150, 170), 14);
   EXPECT_EQ(capture.At(0, 151, 201), 6);
   EXPECT_EQ(capture.At(0, 152, 200), 6);

@@ -57,6 +57,7 @@ struct ScriptCommand {
   enum Kind { kKey, kIdle, kTicks, kSnap } kind;
   std::string text;  // key code, or snapshot file name
   std::uint64_t count = 0;
+  int line = 0;  // where it stands in the script file
 };
 
 struct Layer {
@@ -81,10 +82,13 @@ struct Layer {
   std::unique_ptr<Backend> backend;
   std::FILE* log = nullptr;
   std::string out_dir = ".";
+  const char* running = "";  // the running program's name
+  std::string script_path;
   std::vector<ScriptCommand> script;
   bool have_script = false;
   std::size_t script_pos = 0;
-  enum Hold { kNone, kIdle, kTicks } hold = kNone;
+  // kRoom: the next key waits for room in the full queue.
+  enum Hold { kNone, kIdle, kTicks, kRoom } hold = kNone;
   std::uint64_t hold_until = 0;
   std::uint64_t service_due = 0;
 };

@@ -1,6 +1,13 @@
 // Key queue, function-key traps, the pump, waits and the key script.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
 #include <exception>
-#include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "internal.h"
@@ -46,6 +53,16 @@ void UpdatePumpDue() {
   g_pump_due = due;
 }
 
+namespace {
+
+// Whether a press of `code` would wait in the queue rather than go to a trap.
+bool GoesToQueue(const std::string& code) {
+  const int f = FunctionKeyOf(code);
+  return !f || L().traps[f].state == TrapState::kDisarmed;
+}
+
+}  // namespace
+
 void PressKey(const std::string& code) {
   auto& l = L();
   ++l.presses;
@@ -73,7 +90,13 @@ void ScriptEnded() {
 void RunScript() {
   auto& l = L();
   while (l.hold == Layer::kNone && l.script_pos < l.script.size()) {
-    const ScriptCommand& c = l.script[l.script_pos++];
+    const ScriptCommand& c = l.script[l.script_pos];
+    // A key for the queue waits while the queue is full: a script loses no key.
+    if (c.kind == ScriptCommand::kKey && l.queue.size() >= kQueueCapacity && GoesToQueue(c.text)) {
+      l.hold = Layer::kRoom;
+      break;
+    }
+    ++l.script_pos;
     switch (c.kind) {
       case ScriptCommand::kKey:
         PressKey(c.text);
@@ -89,7 +112,7 @@ void RunScript() {
         break;
       case ScriptCommand::kTicks:
         l.hold = Layer::kTicks;
-        l.hold_until = g_pump_count + c.count;
+        l.hold_until = c.count > ~g_pump_count ? ~std::uint64_t{0} : g_pump_count + c.count;
         break;
       case ScriptCommand::kSnap: {
         l.backend->Present();
@@ -156,6 +179,16 @@ void AtBlockingPoint(bool timed) {
   for (;;) {
     RunScript();
     if (l.presses != before || l.trap_due) return;
+    if (l.hold == Layer::kRoom) {
+      // The queue is full and the program waits without reading it: the time of
+      // a timed wait passes; an untimed one would never end.
+      if (timed) return;
+      const std::string why = l.script_path + ":" + std::to_string(l.script[l.script_pos].line) +
+                              ": the key queue is full and the program waits without reading it";
+      std::cerr << l.running << ": " << why << "\n";
+      LogEvent("error " + why);
+      throw ProgramEnd(2);
+    }
     if (l.hold == Layer::kTicks) {
       if (timed) return;  // the time of the wait passes
       l.hold = Layer::kNone;
@@ -169,18 +202,75 @@ void AtBlockingPoint(bool timed) {
   }
 }
 
-bool LoadScript(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot read key script " + path;
+namespace {
+
+// A count of decimal digits that fits in 64 bits.
+bool ParseCount(const std::string& word, std::uint64_t& n) {
+  if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos) return false;
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), n);
+  return ec == std::errc() && end == word.data() + word.size();
+}
+
+// The key code of a script key name, empty when there is no such key.
+std::string KeyCodeOf(const std::string& name) {
+  static const std::pair<const char*, const char*> kNames[] = {
+      {"Enter", "\r"}, {"Space", " "}, {"Esc", "\x1b"}, {"Backspace", "\b"}, {"Tab", "\t"}};
+  for (auto& [n, c] : kNames)
+    if (name == n) return c;
+  if (name == "Up") return key::kUp;
+  if (name == "Down") return key::kDown;
+  if (name == "Left") return key::kLeft;
+  if (name == "Right") return key::kRight;
+  if (name.size() == 1) return name;
+  std::uint64_t f = 0;
+  if (name[0] == 'F' && ParseCount(name.substr(1), f) && f >= 1 && f <= 12) return key::Function(static_cast<int>(f));
+  return {};
+}
+
+// Reads a whole file; false with the reason in `why`.
+bool ReadFile(const std::string& path, std::string& text, std::string& why) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    why = std::strerror(errno);
     return false;
   }
-  auto& l = L();
-  l.script.clear();
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    why = "is a directory";
+    return false;
+  }
+  char buf[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      why = std::strerror(errno);
+      ::close(fd);
+      return false;
+    }
+    text.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return true;
+}
+
+}  // namespace
+
+bool LoadScript(const std::string& path, std::string& error) {
+  std::string text, why;
+  if (!ReadFile(path, text, why)) {
+    error = "cannot read key script " + path + ": " + why;
+    return false;
+  }
+  std::vector<ScriptCommand> script;
+  std::istringstream in(text);
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();  // CR LF line ends
     if (const auto hash = line.find('#'); hash != std::string::npos) {
       // '#' starts a comment, except as the character of "key #".
       const auto k = line.find_first_not_of(" \t");
@@ -193,48 +283,49 @@ bool LoadScript(const std::string& path, std::string& error) {
       error = path + ":" + std::to_string(number) + ": " + why;
       return false;
     };
+    // The one word a command takes, or empty when it has none or more than one.
+    auto only_word = [&] {
+      std::string word, extra;
+      if (!(words >> word) || (words >> extra)) return std::string();
+      return word;
+    };
+    const auto at = [&](ScriptCommand::Kind kind, std::string s, std::uint64_t n) {
+      script.push_back({kind, std::move(s), n, number});
+    };
     if (cmd == "idle") {
-      l.script.push_back({ScriptCommand::kIdle, "", 0});
+      std::string extra;
+      if (words >> extra) return bad("idle takes nothing after it: " + extra);
+      at(ScriptCommand::kIdle, "", 0);
     } else if (cmd == "ticks") {
-      long long n = -1;
-      if (!(words >> n) || n < 0) return bad("ticks needs a count");
-      l.script.push_back({ScriptCommand::kTicks, "", static_cast<std::uint64_t>(n)});
+      std::uint64_t n = 0;
+      if (!ParseCount(only_word(), n)) return bad("ticks needs one count from 0 to 18446744073709551615");
+      at(ScriptCommand::kTicks, "", n);
     } else if (cmd == "snap") {
-      std::string name;
-      if (!(words >> name) || name.find('/') != std::string::npos || name == "." || name == "..")
-        return bad("snap needs a plain file name");
-      l.script.push_back({ScriptCommand::kSnap, name, 0});
+      const std::string name = only_word();
+      if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".png") != 0 || name.find('/') != std::string::npos)
+        return bad("snap needs one plain file name NAME.png");
+      at(ScriptCommand::kSnap, name, 0);
     } else if (cmd == "key") {
       std::string name;
       int count = 0;
       while (words >> name) {
-        static const std::pair<const char*, const char*> kNames[] = {
-            {"Enter", "\r"}, {"Space", " "}, {"Esc", "\x1b"}, {"Backspace", "\b"}, {"Tab", "\t"}};
-        std::string code;
-        for (auto& [n, c] : kNames)
-          if (name == n) code = c;
-        if (name == "Up") code = key::kUp;
-        if (name == "Down") code = key::kDown;
-        if (name == "Left") code = key::kLeft;
-        if (name == "Right") code = key::kRight;
-        if (code.empty() && name.size() >= 2 && name[0] == 'F' && name.find_first_not_of("0123456789", 1) == std::string::npos) {
-          const int f = std::stoi(name.substr(1));
-          if (f >= 1 && f <= 12) code = key::Function(f);
-        }
-        if (code.empty() && name.size() == 1) code = name;
+        const std::string code = KeyCodeOf(name);
         if (code.empty()) return bad("unknown key " + name);
-        l.script.push_back({ScriptCommand::kKey, code, 0});
+        at(ScriptCommand::kKey, code, 0);
         ++count;
       }
       if (!count) return bad("key needs a key name");
     } else if (cmd == "text") {
       const auto start = line.find("text") + 4;
       std::string s = start < line.size() ? line.substr(start + 1) : "";
-      for (char ch : s) l.script.push_back({ScriptCommand::kKey, std::string(1, ch), 0});
+      for (char ch : s) at(ScriptCommand::kKey, std::string(1, ch), 0);
     } else {
       return bad("unknown command " + cmd);
     }
   }
+  auto& l = L();
+  l.script = std::move(script);
+  l.script_path = path;
   l.have_script = true;
   l.script_pos = 0;
   l.hold = Layer::kNone;
@@ -252,6 +343,7 @@ void ResetForProgram() {
   l.cur_row = l.cur_col = 1;
   LiftViewport();
   l.queue.clear();
+  if (l.hold == Layer::kRoom) l.hold = Layer::kNone;
   for (auto& t : l.traps) t = Trap{};
   l.trap_due = false;
   l.dirty = true;
@@ -318,6 +410,10 @@ std::string Inkey() {
   if (l.queue.empty()) return {};
   std::string k = std::move(l.queue.front());
   l.queue.pop_front();
+  if (l.hold == detail::Layer::kRoom) {  // the script's next key has room now
+    l.hold = detail::Layer::kNone;
+    detail::UpdatePumpDue();
+  }
   return k;
 }
 

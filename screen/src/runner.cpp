@@ -1,6 +1,7 @@
 // Program start, hand-over and the process entry.
 #include "screen/runner.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,12 +20,6 @@ namespace {
 
 std::span<const ProgramEntry> g_programs;
 std::string g_program_dir;  // the folder of the running program's file
-const char* g_running = "";
-
-bool IsFile(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 const ProgramEntry* FindProgram(const std::string& name) {
   for (const auto& p : g_programs)
@@ -59,22 +54,32 @@ void StartProgram(const std::string& file) {
     LogEvent("chain-failed " + file + " " + reason);
     throw StartFailure(file, reason);
   };
-  // Only a plain file name, looked up in the running program's folder.
+  // Only a plain file name, looked up in the running program's folder: the name
+  // asked for, then the same name without ".exe".
   if (file.empty() || file.find('/') != std::string::npos || file == "." || file == "..") fail("not a program file name");
   const std::string stem = WithoutExe(file);
-  HandOver h;
-  h.file = file;
-  if (const ProgramEntry* p = FindProgram(stem)) {
-    if (!IsFile(g_program_dir + "/" + stem) && !IsFile(g_program_dir + "/" + file)) fail("no such program file");
-    h.name = p->name;
-    throw h;
-  }
   for (const std::string& candidate : {file, stem}) {
     const std::string path = g_program_dir + "/" + candidate;
-    if (IsFile(path) && ::access(path.c_str(), X_OK) == 0) {
-      h.path = path;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+      if (errno == ENOENT || errno == ENOTDIR) continue;
+      fail(std::strerror(errno));
+    }
+    if (S_ISDIR(st.st_mode)) fail("not an executable file: a directory");
+    if (!S_ISREG(st.st_mode)) fail("not an executable file: not a regular file");
+    HandOver h;
+    h.file = file;
+    // This package's own executable (the same file, or a link to it) starts the
+    // program in this process; any other file runs in place of the process.
+    struct stat self;
+    const ProgramEntry* p = FindProgram(stem);
+    if (p && ::stat("/proc/self/exe", &self) == 0 && self.st_dev == st.st_dev && self.st_ino == st.st_ino) {
+      h.name = p->name;
       throw h;
     }
+    if (::access(path.c_str(), X_OK) != 0) fail("not an executable file: no permission to execute it");
+    h.path = path;
+    throw h;
   }
   fail("no such program file");
   std::abort();  // not reached: fail throws
@@ -104,9 +109,13 @@ int RunPackage(int argc, char** argv, std::span<const ProgramEntry> programs) {
   if (out && *out) l.out_dir = out;
   if (is_headless || (script && *script) || (out && *out)) {
     const std::string log_path = l.out_dir + "/events.log";
-    l.log = std::fopen(log_path.c_str(), "a");
+    // Not through a link planted in the folder; closed when an outside program runs.
+    const int fd = ::open(log_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    l.log = fd < 0 ? nullptr : ::fdopen(fd, "a");
     if (!l.log) {
-      std::cerr << current->name << ": cannot write " << log_path << ": " << std::strerror(errno) << "\n";
+      const int error = errno;
+      if (fd >= 0) ::close(fd);
+      std::cerr << current->name << ": cannot write " << log_path << ": " << std::strerror(error) << "\n";
       return 2;
     }
   }
@@ -131,10 +140,10 @@ int RunPackage(int argc, char** argv, std::span<const ProgramEntry> programs) {
   }
 
   int status = 0;
-  std::string outside;
+  std::string outside, outside_file;
   for (;;) {
     detail::ResetForProgram();
-    g_running = current->name;
+    l.running = current->name;
     LogEvent(std::string("start ") + current->name);
     try {
       current->run();
@@ -147,6 +156,7 @@ int RunPackage(int argc, char** argv, std::span<const ProgramEntry> programs) {
         continue;
       }
       outside = h.path;
+      outside_file = h.file;
     } catch (const Unwind&) {
       std::cerr << current->name << ": internal error: a jump found no label\n";
       LogEvent("error jump without label");
@@ -163,13 +173,16 @@ int RunPackage(int argc, char** argv, std::span<const ProgramEntry> programs) {
   }
   LogEvent("end");
   l.backend->Close();
-  if (l.log) std::fclose(l.log), l.log = nullptr;
   if (!outside.empty()) {
+    // The log closes on a successful exec; a failed one is logged after the end.
     char* args[] = {const_cast<char*>(outside.c_str()), nullptr};
     ::execv(outside.c_str(), args);
-    std::cerr << "cannot start " << BaseName(outside) << ": " << std::strerror(errno) << "\n";
-    return 1;
+    const std::string reason = std::strerror(errno);
+    LogEvent("chain-failed " + outside_file + " " + reason);
+    std::cerr << "cannot start " << outside_file << ": " << reason << "\n";
+    status = 1;
   }
+  if (l.log) std::fclose(l.log), l.log = nullptr;
   return status;
 }
 

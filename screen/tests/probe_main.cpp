@@ -1,5 +1,6 @@
 // A small pair of programs for scripted runs: Probe draws a test picture and
-// answers keys; Second is what Probe hands over to.
+// answers keys, logging the digits and Enters it reads; Second is what Probe
+// hands over to.
 #include "screen/runner.h"
 #include "screen/screen.h"
 
@@ -25,8 +26,12 @@ void RunProbe() {
     if (k == "f") scr::StartProgram("Ferrolin.exe");
     if (k == "b") scr::Beep();
     if (k == "w") scr::Wait(3);
+    if (k == "u") scr::Wait(), scr::Wait();  // two untimed waits in a row
     if (k == "q") scr::EndProgram();
     if (k == "p") scr::SetPixel(639, 479, 13);
+    // Keys read as typed: a digit or Enter goes to the log.
+    if (k == scr::key::kEnter) scr::LogEvent("read Enter");
+    if (k.size() == 1 && k[0] >= '0' && k[0] <= '9') scr::LogEvent("read " + k);
   }
 }
 

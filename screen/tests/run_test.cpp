@@ -1,5 +1,6 @@
 // Scripted runs of the probe programs through the runner, headless and in a window.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,10 +73,136 @@ TEST_F(Run, AnOutsideProgramBesideIsRunInPlace) {
   EXPECT_EQ(Read("outside.txt"), "outside\n");
 }
 
+// A file of a package program's name that is not the package's executable is run
+// in place of the process, like an outside program; the name asked for comes first.
+TEST_F(Run, AForeignFileOfAProgramNameRunsInPlace) {
+  for (const char* name : {"Second", "Second.exe"}) {
+    SCOPED_TRACE(name);
+    folder.Remove("Second");
+    folder.AddScript(name, std::string("#!/bin/sh\necho ") + name + " > outside.txt\n");
+    if (std::string(name) == "Second.exe") std::filesystem::create_symlink("screen_probe", folder.dir() / "Second");
+    const RunResult r = Start("key c\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.log, "start Probe\nchain Second.exe\nend\n");
+    EXPECT_EQ(Read("outside.txt"), std::string(name) + "\n");
+    folder.Remove(name);
+  }
+  // A hard link to the executable is the same file: the program starts inside.
+  std::filesystem::create_hard_link(folder.dir() / "screen_probe", folder.dir() / "Second.exe");
+  const RunResult r = Start("key c\nidle\nkey q\n");
+  EXPECT_EQ(r.log, "start Probe\nchain Second.exe\nstart Second\nend\n");
+}
+
+// A program file that is there but cannot run says why, in the log and on stderr.
+TEST_F(Run, AFileThatCannotRunIsReportedWithItsCause) {
+  const auto dir = folder.dir();
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    const char* reason;
+    bool after_end;  // found out only by running it, once the program has ended
+  } cases[] = {
+      {"directory", [&] { std::filesystem::create_directory(dir / "Ferrolin.exe"); },
+       "not an executable file: a directory", false},
+      {"fifo", [&] { ASSERT_EQ(::mkfifo((dir / "Ferrolin.exe").c_str(), 0755), 0); },
+       "not an executable file: not a regular file", false},
+      {"no x bit", [&] { std::ofstream(dir / "Ferrolin") << "#!/bin/sh\n"; },
+       "not an executable file: no permission to execute it", false},
+      {"bad format", [&] { folder.AddScript("Ferrolin.exe", "neither a script nor a program\n"); },
+       "Exec format error", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    const RunResult r = Start("key f\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, std::string("cannot start Ferrolin.exe: ") + c.reason + "\n");
+    const std::string failed = std::string("chain-failed Ferrolin.exe ") + c.reason + "\n";
+    EXPECT_EQ(r.log, "start Probe\nchain Ferrolin.exe\n" + (c.after_end ? "end\n" + failed : failed + "end\n"));
+    std::filesystem::remove(dir / "Ferrolin.exe");
+    std::filesystem::remove(dir / "Ferrolin");
+  }
+}
+
+// Links planted in the output folder are not followed: the log and a snapshot
+// are refused rather than written elsewhere.
+TEST_F(Run, LinksInTheOutputFolderAreNotFollowed) {
+  const auto dir = folder.dir();
+  std::filesystem::create_symlink("victim.png", dir / "shot.png");
+  RunResult r = Start("idle\nsnap shot.png\n");
+  EXPECT_EQ(r.log, "start Probe\nerror cannot write shot.png\nscript-end\nend\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "victim.png"));
+  std::filesystem::create_directory(dir / "out");
+  std::filesystem::create_symlink("../victim.log", dir / "out/events.log");
+  std::ofstream(dir / "script.txt") << "idle\n";
+  const int raw = std::system(("cd '" + dir.string() +
+                               "' && ORBITS_HEADLESS=1 ORBITS_SCRIPT=script.txt ORBITS_OUT=out ./Probe 2>stderr.txt")
+                                  .c_str());
+  EXPECT_EQ(WEXITSTATUS(raw), 2);
+  EXPECT_EQ(Read("stderr.txt"), "Probe: cannot write out/events.log: Too many levels of symbolic links\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "victim.log"));
+}
+
 TEST_F(Run, ABadScriptIsRefusedWithItsLine) {
-  const RunResult r = Start("idle\nkey Nope\n");
+  const struct {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"idle\nkey Nope\n", "script.txt:2: unknown key Nope"},
+      {"key F99999999999999999999\n", "script.txt:1: unknown key F99999999999999999999"},
+      {"key F13\n", "script.txt:1: unknown key F13"},
+      {"key F0\n", "script.txt:1: unknown key F0"},
+      {"idle\r\nticks 12abc\r\n", "script.txt:2: ticks needs one count"},
+      {"ticks 99999999999999999999\n", "script.txt:1: ticks needs one count"},
+      {"ticks -1\n", "script.txt:1: ticks needs one count"},
+      {"ticks 5 6\n", "script.txt:1: ticks needs one count"},
+      {"ticks\n", "script.txt:1: ticks needs one count"},
+      {"idle x\n", "script.txt:1: idle takes nothing after it: x"},
+      {"snap a.png b.png\n", "script.txt:1: snap needs one plain file name NAME.png"},
+      {"snap events.log\n", "script.txt:1: snap needs one plain file name NAME.png"},
+      {"snap .png\n", "script.txt:1: snap needs one plain file name NAME.png"},
+      {"snap sub/a.png\n", "script.txt:1: snap needs one plain file name NAME.png"},
+      {"snap\n", "script.txt:1: snap needs one plain file name NAME.png"},
+      {"# fine\nkey #\nkeys a\n", "script.txt:3: unknown command keys"},
+  };
+  for (const auto& c : cases) {
+    const RunResult r = Start(c.script);
+    EXPECT_EQ(r.status, 2) << c.script;
+    EXPECT_EQ(r.err.rfind(std::string("Probe: ") + c.error, 0), 0u) << r.err;
+    EXPECT_EQ(r.log.rfind(std::string("error ") + c.error, 0), 0u) << r.log;
+  }
+  // A directory is no script.
+  folder.Remove("script.txt");
+  std::filesystem::create_directory(folder.dir() / "script.txt");
+  const RunResult r = Start("");
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.err.find("script.txt:2: unknown key Nope"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "Probe: cannot read key script script.txt: is a directory\n");
+  std::filesystem::remove(folder.dir() / "script.txt");
+}
+
+TEST_F(Run, TheLargestNumbersAndCrLfLineEndsAreRead) {
+  const RunResult r = Start("key F012 \r\ntext 2\r\nidle\r\nticks 18446744073709551615\r\nkey Enter\r\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.log, "start Probe\nread 2\nread Enter\nscript-end\nend\n");
+}
+
+// A text longer than the key queue: the script holds while the queue is full, so
+// no key is lost, also over a timed wait that reads nothing.
+TEST_F(Run, AScriptLosesNoKeyWhenTheQueueIsFull) {
+  const std::string digits = "0123456789012345678901234567890123456789";
+  RunResult r = Start("key w\ntext " + digits + "\nkey Enter\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::string expected = "start Probe\n";
+  for (char d : digits) expected += std::string("read ") + d + "\n";
+  EXPECT_EQ(r.log, expected + "read Enter\nscript-end\nend\n");
+  // The first untimed wait ends on the key that its room lets in; the second,
+  // with the queue full again, could never end: the run stops and says where the
+  // script stood.
+  r = Start("key u\ntext " + digits + "\n");
+  EXPECT_EQ(r.status, 2);
+  const std::string why = "script.txt:2: the key queue is full and the program waits without reading it";
+  EXPECT_EQ(r.err, "Probe: " + why + "\n");
+  EXPECT_EQ(r.log, "start Probe\nerror " + why + "\nend\n");
 }
 
 // As a user meets it (an ssh session, a console): no display and no driver

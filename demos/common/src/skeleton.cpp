@@ -2,12 +2,13 @@
 
 #include <vector>
 
-#include "kit/bigtext.h"
+#include "kit/text.h"
+
 
 namespace demos {
 
 void DrawPageTexts(std::span<const PageText> texts) {
-  for (const PageText& t : texts) kit::DrawBigText(scr::Cp437(t.text), t.xs, t.ys, t.x, t.y, t.colour, 0);
+  for (const PageText& t : texts) kit::BigText(t.text, t.xs, t.ys, t.x, t.y, t.colour);
 }
 
 void DrawPageTexts(std::initializer_list<PageText> texts) {
@@ -16,19 +17,19 @@ void DrawPageTexts(std::initializer_list<PageText> texts) {
 
 void DrawTitleFrames() {
   scr::SetMode();
-  for (int a = 0; a <= 6; a += 2) scr::BoxOutline(a, a, 639 - a, 479 - a, 14);
+  for (int a = 0; a <= 6; a += 2) scr::BoxOutline(a, a, 639 - a, 479 - a, scr::kYellow);
 }
 
 void PrintF1Label(std::string_view text) {
   scr::Locate(28, 4);
-  scr::SetTextColour(10);
+  scr::SetTextColour(scr::kLightGreen);
   scr::Print(scr::Cp437(text));
 }
 
 void DrawChoiceFrames(const ChoiceFrames& frames, int selection) {
   // One colour per choice, for the time of the drawing.
-  std::vector<int> colour(frames.choices + 1, 7);
-  colour[selection] = 14;
+  std::vector<int> colour(frames.choices + 1, scr::kLightGrey);
+  colour[selection] = scr::kYellow;
   for (int k = 1; k <= frames.choices; ++k) {
     const int top = frames.step * k + frames.top, bottom = frames.step * k + frames.bottom;
     for (int i = 0; i < frames.insets; ++i) scr::BoxOutline(i, top + i, 639 - i, bottom - i, colour[k]);
@@ -47,9 +48,9 @@ void RunFramedChoiceMenu(const ChoiceFrames& frames, int& selection, const std::
     DrawChoiceFrames(frames, selection);
     const std::string key = scr::WaitKey();  // trapped keys act meanwhile
     if (key == scr::key::kEnter) break;
-    if (key.size() == 2 && key[1] == 80) {
+    if (key == scr::key::kDown) {
       selection = selection + 1;
-    } else if (key.size() == 2 && key[1] == 72) {
+    } else if (key == scr::key::kUp) {
       selection = selection - 1;
     } else if (other_key) {
       other_key(key);
@@ -60,20 +61,15 @@ void RunFramedChoiceMenu(const ChoiceFrames& frames, int& selection, const std::
   scr::Clear();
 }
 
-void DrawBodyMark(double x, double y, int colour, int circles) {
-  scr::SetPixel(x, y, colour);
-  for (int r = 1; r <= circles; ++r) scr::Circle(x, y, r, colour);
-}
-
-void DrawSegments(std::span<const Segment> segments, std::span<const Point> points, int colour) {
-  for (const Segment& s : segments) {
-    const Point& a = points[s.from - 1];
-    const Point& b = points[s.to - 1];
+void DrawSegments(std::span<const kit::Segment> segments, std::span<const kit::Point> points, int colour) {
+  for (const kit::Segment& s : segments) {
+    const kit::Point& a = points[s.from - 1];
+    const kit::Point& b = points[s.to - 1];
     scr::Line(a.x, a.y, b.x, b.y, colour);
   }
 }
 
-void ShowFigureUntilKey(std::span<const Segment> segments, std::span<const Point> points, int colour) {
+void ShowFigureUntilKey(std::span<const kit::Segment> segments, std::span<const kit::Point> points, int colour) {
   DrawSegments(segments, points, colour);
   scr::Wait();
   DrawSegments(segments, points, 0);

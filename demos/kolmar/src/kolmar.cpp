@@ -54,7 +54,7 @@ int NextVertex(int i, int n) { return i < n ? i + 1 : 2; }
 
 }  // namespace
 
-demos::Point ObliqueProjection(const double (&p)[3]) {
+kit::Point ObliqueProjection(const double (&p)[3]) {
   const double x = p[1] - double(0.8f) * p[0] + 320;
   const double y = -p[2] + double(0.6f) * p[0] + 239;
   return {Single(x), Single(y)};
@@ -246,24 +246,24 @@ void Kolmar::DrawPyramidPicture(int x0, int y0) {
   scr::Line(x0, y0, x0 - 60, y0 + 60, 7);
 
   auto projected = [x0, y0](const double(&p)[3]) {
-    return demos::Point{x0 + (p[1] - double(0.8f) * p[0]) / double(2.1f),
+    return kit::Point{x0 + (p[1] - double(0.8f) * p[0]) / double(2.1f),
                         y0 + (-p[2] + double(0.6f) * p[0]) / double(2.1f)};
   };
   for (int i = 0; i < s.n; ++i) {
-    const demos::Point p = projected(s.position[i]);
-    demos::DrawBodyMark(p.x, p.y, colours[i], 3);
+    const kit::Point p = projected(s.position[i]);
+    kit::DrawBodyMark(p.x, p.y, colours[i], 3);
   }
   for (int step = 0; step < 540; ++step) {
     demos::IntegrateStep(s);
     for (int i = 0; i < s.n; ++i) {
-      const demos::Point p = projected(s.position[i]), q = projected(s.new_position[i]);
-      demos::DrawBodyMark(p.x, p.y, colours[i], NearSide(s.position[i]) ? 1 : 0);
-      demos::DrawBodyMark(q.x, q.y, demos::kHeadColour, NearSide(s.new_position[i]) ? 1 : 0);
+      const kit::Point p = projected(s.position[i]), q = projected(s.new_position[i]);
+      kit::DrawBodyMark(p.x, p.y, colours[i], NearSide(s.position[i]) ? 1 : 0);
+      kit::DrawBodyMark(q.x, q.y, kit::kHeadColour, NearSide(s.new_position[i]) ? 1 : 0);
     }
     demos::AcceptStep(s);
   }
 
-  demos::Point p[5];
+  kit::Point p[5];
   for (int i = 0; i < 5; ++i) p[i] = projected(s.position[i]);
   for (int i = 1; i < 5; ++i) scr::Line(p[0].x, p[0].y, p[i].x, p[i].y, 15);
   for (int i = 1; i < 5; ++i) {
@@ -273,7 +273,7 @@ void Kolmar::DrawPyramidPicture(int x0, int y0) {
 }
 
 void Kolmar::SelectPyramid() {
-  demos::RunFramedChoiceMenu(demos::kKolmarFrames, selection, [] { demos::DrawPageTexts(kMenuTexts); });
+  demos::RunFramedChoiceMenu(kMenuFrames, selection, [] { demos::DrawPageTexts(kMenuTexts); });
   scr::SetTextColour(7);
   SetUpPyramid(selection, state);
 }
@@ -290,17 +290,17 @@ void Kolmar::DrawObliqueAxes() {
   demos::DrawPageTexts({{"X", 2, 1, 32, 432, 7}});
   scr::Line(320, 239, 60, 434, 7);
   for (int i = 0; i < state.n; ++i) {
-    const demos::Point p = ObliqueProjection(state.initial_position[i]);
-    demos::DrawBodyMark(p.x, p.y, colours[i], 4);
+    const kit::Point p = ObliqueProjection(state.initial_position[i]);
+    kit::DrawBodyMark(p.x, p.y, colours[i], 4);
   }
 }
 
 void Kolmar::DrawBodiesOblique() {
   for (int i = 0; i < state.n; ++i) {
-    const demos::Point p = ObliqueProjection(state.position[i]);
-    const demos::Point q = ObliqueProjection(state.new_position[i]);
-    demos::DrawBodyMark(p.x, p.y, colours[i], NearSide(state.position[i]) ? 2 : 1);
-    demos::DrawBodyMark(q.x, q.y, demos::kHeadColour, NearSide(state.new_position[i]) ? 2 : 1);
+    const kit::Point p = ObliqueProjection(state.position[i]);
+    const kit::Point q = ObliqueProjection(state.new_position[i]);
+    kit::DrawBodyMark(p.x, p.y, colours[i], NearSide(state.position[i]) ? 2 : 1);
+    kit::DrawBodyMark(q.x, q.y, kit::kHeadColour, NearSide(state.new_position[i]) ? 2 : 1);
   }
 }
 
@@ -309,11 +309,11 @@ void Kolmar::ShowPyramidEdges() {
   // start figure the key does nothing.
   if (!animating) return;
   const int n = state.n;
-  demos::Point q[demos::kBodySlots];
+  kit::Point q[demos::kBodySlots];
   for (int i = 0; i < n; ++i) q[i] = ObliqueProjection(state.new_position[i]);
   auto polygon = [&](int colour) {
     for (int i = 2; i <= n; ++i) {
-      const demos::Point &a = q[i - 1], &b = q[NextVertex(i, n) - 1];
+      const kit::Point &a = q[i - 1], &b = q[NextVertex(i, n) - 1];
       scr::Line(a.x, a.y, b.x, b.y, colour);
     }
   };

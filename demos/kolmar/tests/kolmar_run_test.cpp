@@ -4,19 +4,16 @@
 
 #include <string>
 
-#include "screen/program_run.h"
+#include "screen/program_run_test.h"
 
 namespace {
 
-using scr::testing::ProgramFolder;
 using scr::testing::RunResult;
 using scr::testing::Snapshot;
 
-class KolmarRun : public ::testing::Test {
+class KolmarRun : public scr::testing::ProgramRunTest {
  protected:
-  RunResult Start(const std::string& script) { return folder.Run("Kolmar", script); }
-  Snapshot Snap(const std::string& name) { return folder.Snap(name); }
-  ProgramFolder folder{ORBITS_PATH, {"Kolmar"}};
+  KolmarRun() : ProgramRunTest(ORBITS_PATH, "Kolmar") {}
 };
 
 TEST_F(KolmarRun, TitleMenuStartFigureAndAnimation) {
@@ -29,11 +26,7 @@ TEST_F(KolmarRun, TitleMenuStartFigureAndAnimation) {
 
   const Snapshot title = Snap("title.png");
   ASSERT_TRUE(title.ok());
-  for (const int a : {0, 2, 4, 6}) {  // four nested yellow frames
-    EXPECT_EQ(title.At(a, a), 14) << a;
-    EXPECT_EQ(title.At(639 - a, 479 - a), 14) << a;
-    EXPECT_EQ(title.At(a + 1, a + 1), 0) << a;
-  }
+  scr::testing::ExpectTitleFrames(title);  // four nested yellow frames
   // The title picture about (120, 120): its half-axes, the asteroid's start marker
   // (radius 3) at 1.36 R and its track down the axis, the final pyramid's edges.
   EXPECT_EQ(title.At(30, 120), 8);

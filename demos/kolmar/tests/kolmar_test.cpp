@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "demos/menu_testing.h"
 #include "screen/screen.h"
 #include "screen/test_screen.h"
 #include "screen/testing.h"
@@ -37,9 +38,8 @@ struct Shot : scr::testing::Snapshot {
   }
 };
 
-// Top and bottom of the menu frame of choice k.
-int Top(int k) { return 90 * k - 48; }
-int Bottom(int k) { return 90 * k + 22; }
+// The menu's frames: five choices, three nested boxes each.
+constexpr demos::ChoiceFrames kFrames{5, 90, -48, 22, 3};
 
 bool SameState(const demos::BodyState& a, const demos::BodyState& b) {
   for (int i = 0; i < demos::kBodySlots; ++i)
@@ -84,22 +84,10 @@ class Kolmar : public ::testing::Test {
     for (int i = 0; i < 7; ++i) s.colours[i] = t.program->colours[i];
     t.shots.push_back(std::move(s));
   }
-  static void Scribble(void*) {
-    for (int k = 1; k <= 5; ++k) {
-      scr::SetPixel(0, Top(k), 4);
-      scr::SetPixel(2, Top(k) + 2, 4);
-      scr::SetPixel(639, Bottom(k), 4);
-    }
-  }
+  static void Scribble(void*) { demos::testing::ScribbleOverFrames(kFrames, 4); }
   // The frames as they stand in a shot: the selected one yellow, the others grey.
   static void ExpectFrames(const Shot& s, int selected, const std::string& what) {
-    for (int k = 1; k <= 5; ++k) {
-      const int colour = k == selected ? 14 : 7;
-      EXPECT_EQ(s.At(0, Top(k)), colour) << what << ", frame " << k;
-      EXPECT_EQ(s.At(2, Top(k) + 2), colour) << what << ", frame " << k;
-      EXPECT_EQ(s.At(639, Bottom(k)), colour) << what << ", frame " << k;
-      EXPECT_EQ(s.At(3, Top(k) + 3), 0) << what << ", frame " << k;  // three nested boxes only
-    }
+    demos::testing::ExpectFrames(s, kFrames, selected, what);
   }
 
   std::unique_ptr<kolmar::Kolmar> program = std::make_unique<kolmar::Kolmar>();
@@ -111,13 +99,8 @@ class Kolmar : public ::testing::Test {
 // animation steps; a menu page takes some 400000 pumps to draw).
 const std::string kUntilBlocked = "ticks 2000000\n";
 
-// From the title page through the menu to the start figure of a choice, which
-// waits for the space bar.
-std::string ToStartFigure(int choice) {
-  std::string s = "idle\nkey Space\nidle\n";
-  for (int i = 1; i < choice; ++i) s += "key Down\n";
-  return s + "key Enter\nidle\n";
-}
+// From the title page through the menu to the start figure of a choice.
+using demos::testing::ToStartFigure;
 
 // ---------------------------------------------------------------------------
 // The pyramids and the projection, without a screen.
@@ -202,7 +185,7 @@ TEST(KolmarPyramids, ObliqueProjectionAndNearSide) {
       {{10, 0, -20}, 312, 265, false},
   };
   for (const Case& c : cases) {
-    const demos::Point q = ObliqueProjection(c.p);
+    const kit::Point q = ObliqueProjection(c.p);
     EXPECT_EQ(scr::RoundToInt(q.x), c.x) << c.p[0] << " " << c.p[1] << " " << c.p[2];
     EXPECT_EQ(scr::RoundToInt(q.y), c.y) << c.p[0] << " " << c.p[1] << " " << c.p[2];
     EXPECT_EQ(q.x, static_cast<float>(q.x));  // a single-precision point
@@ -235,7 +218,7 @@ TEST(KolmarPyramids, TheAsteroidStaysOnTheScreenAxisWhileItOscillates) {
   for (int step = 0; step < 10; ++step) {
     demos::IntegrateStep(s);
     demos::AcceptStep(s);
-    const demos::Point p = ObliqueProjection(s.position[0]);
+    const kit::Point p = ObliqueProjection(s.position[0]);
     EXPECT_EQ(scr::RoundToInt(p.x), 320);
     EXPECT_LT(p.y, last_y);
     last_y = p.y;
@@ -417,9 +400,9 @@ TEST_F(Kolmar, F3ShowsThePolygonThenTheEdgesFromTheAsteroidAndTheAnimationGoesOn
   EXPECT_EQ(later.f3, scr::TrapState::kArmed);
 
   // The figure stands at the new positions of the step in progress.
-  demos::Point q[5];
+  kit::Point q[5];
   for (int i = 0; i < 5; ++i) q[i] = ObliqueProjection(polygon.state.new_position[i]);
-  auto distance = [](int x, int y, demos::Point a, demos::Point b) {
+  auto distance = [](int x, int y, kit::Point a, kit::Point b) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     double t = ((x - a.x) * dx + (y - a.y) * dy) / (dx * dx + dy * dy);
     t = std::max(0.0, std::min(1.0, t));
@@ -453,7 +436,7 @@ TEST_F(Kolmar, F3ShowsThePolygonThenTheEdgesFromTheAsteroidAndTheAnimationGoesOn
   EXPECT_GT(square.size(), 300u);
   EXPECT_GT(edge.size(), 300u);  // stage 2: four white edges from the asteroid
   for (int i = 1; i < 5; ++i) {
-    const demos::Point m{(q[0].x + q[i].x) / 2, (q[0].y + q[i].y) / 2};
+    const kit::Point m{(q[0].x + q[i].x) / 2, (q[0].y + q[i].y) / 2};
     EXPECT_EQ(polygon.Near(m.x, m.y, 15), 0) << "edge " << i + 1;
     EXPECT_GT(edges.Near(m.x, m.y, 15), 0) << "edge " << i + 1;
   }

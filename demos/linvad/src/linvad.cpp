@@ -153,20 +153,20 @@ void Linvad::FitToScreen() {
 }
 
 void Linvad::DrawColinearStart() {
-  demos::DrawBodyMark(fit.origin_x, fit.origin_y, 14, 2);  // the centre of mass
+  kit::DrawBodyMark(fit.origin_x, fit.origin_y, 14, 2);  // the centre of mass
   scr::Line(30, fit.origin_y, 610, fit.origin_y, 7);
   for (int i = 0; i < kBodies; ++i) {
     const ScreenPoint p = ToScreen(fit.origin_x, fit.origin_y, fit.scale, x0[i]);
-    demos::DrawBodyMark(p.x, p.y, body_colours[i], 2);
+    kit::DrawBodyMark(p.x, p.y, body_colours[i], 2);
   }
 }
 
 void Linvad::DrawColinearStep() {
   for (int i = 0; i < kBodies; ++i) {
     const ScreenPoint old_point = ToScreen(fit.origin_x, fit.origin_y, fit.scale, x[i]);
-    demos::DrawBodyMark(old_point.x, old_point.y, body_colours[i], 1);
+    kit::DrawBodyMark(old_point.x, old_point.y, body_colours[i], 1);
     const ScreenPoint new_point = ToScreen(fit.origin_x, fit.origin_y, fit.scale, xn[i]);
-    demos::DrawBodyMark(new_point.x, new_point.y, demos::kHeadColour, 1);
+    kit::DrawBodyMark(new_point.x, new_point.y, kit::kHeadColour, 1);
   }
 }
 

@@ -4,19 +4,15 @@
 
 #include <string>
 
-#include "screen/program_run.h"
+#include "screen/program_run_test.h"
 
 namespace {
 
-using scr::testing::ProgramFolder;
 using scr::testing::Snapshot;
 
-class LinvadRun : public ::testing::Test {
+class LinvadRun : public scr::testing::ProgramRunTest {
  protected:
-  int Start(const std::string& script) { return folder.Run("Linvad", script).status; }
-  std::string Read(const std::string& name) { return folder.Read(name); }
-  Snapshot Snap(const std::string& name) { return folder.Snap(name); }
-  ProgramFolder folder{ORBITS_PATH, {"Linvad"}};
+  LinvadRun() : ProgramRunTest(ORBITS_PATH, "Linvad") {}
 };
 
 // From the title page through an entry of masses 1, 1.5, 3, speed 2 and tangent
@@ -27,7 +23,7 @@ const char* kToStart =
     "text 0.61\nkey Enter\nidle\nsnap start.png\n";
 
 TEST_F(LinvadRun, AWholeRunEndsInStartingFerrolinWhichIsMissing) {
-  const int status = Start(std::string(kToStart) + "key Space\nidle\nsnap end.png\nkey Space\n");
+  const int status = Start(std::string(kToStart) + "key Space\nidle\nsnap end.png\nkey Space\n").status;
   EXPECT_EQ(status, 1);
   EXPECT_EQ(Read("events.log"),
             "start Linvad\nsnap title.png\nbeep\nsnap start.png\nsnap end.png\nchain Ferrolin.exe\n"
@@ -36,11 +32,7 @@ TEST_F(LinvadRun, AWholeRunEndsInStartingFerrolinWhichIsMissing) {
 
   const Snapshot title = Snap("title.png");
   ASSERT_EQ(title.px.size(), 640u * 480u);
-  for (const int a : {0, 2, 4, 6}) {  // four nested yellow frames
-    EXPECT_EQ(title.At(a, a), 14) << a;
-    EXPECT_EQ(title.At(639 - a, 479 - a), 14) << a;
-    EXPECT_EQ(title.At(a + 1, a + 1), 0) << a;
-  }
+  scr::testing::ExpectTitleFrames(title);  // four nested yellow frames
   // The colinear picture about (240, 120) at 48 pixels per unit: its centre
   // marks and axis, the bodies' trails in 9, 10 and 12 with white heads.
   EXPECT_EQ(title.At(240, 118), 14);
@@ -75,7 +67,7 @@ TEST_F(LinvadRun, AWholeRunEndsInStartingFerrolinWhichIsMissing) {
 
 TEST_F(LinvadRun, AFerrolinStandingBesideTheProgramIsStartedInItsPlace) {
   folder.AddScript("Ferrolin.exe", "#!/bin/sh\necho started > ferrolin.txt\n");
-  const int status = Start(std::string(kToStart) + "key Space\nidle\nkey Space\n");
+  const int status = Start(std::string(kToStart) + "key Space\nidle\nkey Space\n").status;
   EXPECT_EQ(status, 0) << Read("stderr.txt");
   EXPECT_EQ(Read("ferrolin.txt"), "started\n");
   EXPECT_EQ(Read("events.log"),
@@ -101,7 +93,7 @@ TEST_F(LinvadRun, NavigationKeysLeaveFromEveryScreen) {
        "start Linvad\nsnap title.png\nbeep\nsnap start.png\nscript-end\nend\n"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Start(c.script), c.status) << c.where;
+    EXPECT_EQ(Start(c.script).status, c.status) << c.where;
     EXPECT_EQ(Read("events.log"), c.log) << c.where;
   }
 }

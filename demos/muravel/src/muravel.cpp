@@ -105,7 +105,7 @@ void Muravel::ShowWhySpeculativesPage() {
 
 void Muravel::DrawFigureEightPage() {
   demos::DrawPageTexts({{"with 3 bodies", 3, 2, 176, 20, 14}});
-  scr::BoxOutline(0, 100, 639, 381, 8);
+  scr::BoxOutline(0, 100, 639, 381, scr::kDarkGrey);
   RunSpeculativeOrbit(orbit, 1, 319, 239, 1);
 }
 
@@ -132,7 +132,7 @@ void Muravel::DrawFiveBodyPage() {
 void Muravel::DrawOrbitCell(int number, int divisor) {
   const int xa = x_bounds[column - 1], xb = x_bounds[column];
   const int ya = y_bounds[row - 1], yb = y_bounds[row];
-  scr::BoxOutline(xa, ya, xb, yb, 8);
+  scr::BoxOutline(xa, ya, xb, yb, scr::kDarkGrey);
   const int cx = static_cast<int>(std::nearbyint((xa + xb) / 2.0));
   const int cy = static_cast<int>(std::nearbyint((ya + yb) / 2.0));
   RunSpeculativeOrbit(orbit, number, cx, cy, divisor);

@@ -325,16 +325,16 @@ ScreenPoint ToScreen(const OrbitState& s, int cx, int cy, const double (&p)[kCoo
 void DrawStartMarkers(const OrbitState& s, int cx, int cy) {
   for (int i = 0; i < s.n; ++i) {
     const ScreenPoint p = ToScreen(s, cx, cy, s.x0[i]);
-    demos::DrawBodyMark(p.x, p.y, i + 1, 3);
+    kit::DrawBodyMark(p.x, p.y, i + 1, 3);
   }
 }
 
 void DrawOrbitStep(const OrbitState& s, int cx, int cy) {
   for (int i = 0; i < s.n; ++i) {
     const ScreenPoint a = ToScreen(s, cx, cy, s.step.x[i]);
-    demos::DrawBodyMark(a.x, a.y, i + 1, 1);
+    kit::DrawBodyMark(a.x, a.y, i + 1, 1);
     const ScreenPoint b = ToScreen(s, cx, cy, s.step.xn[i]);
-    demos::DrawBodyMark(b.x, b.y, kHeadColour, 1);
+    kit::DrawBodyMark(b.x, b.y, kit::kHeadColour, 1);
   }
 }
 

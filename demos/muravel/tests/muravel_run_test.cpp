@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "screen/program_run.h"
+#include "screen/program_run_test.h"
 
 namespace {
 
@@ -32,11 +32,7 @@ TEST(MuravelRun, TheWholeRunEndsInStartingFerrolinWhichIsMissing) {
 
   const Snapshot title = folder.Snap("title.png");
   ASSERT_TRUE(title.ok());
-  for (const int a : {0, 2, 4, 6}) {  // four nested yellow frames
-    EXPECT_EQ(title.At(a, a), 14) << a;
-    EXPECT_EQ(title.At(639 - a, 479 - a), 14) << a;
-    EXPECT_EQ(title.At(a + 1, a + 1), 0) << a;
-  }
+  scr::testing::ExpectTitleFrames(title);  // four nested yellow frames
   // The picture about (150, 100) at 136 pixels per unit: four bodies in 9 to 12
   // with white heads; body 1's start marker at x = 1.1745 (pixel 310).
   for (const int c : {9, 10, 11, 12}) EXPECT_GT(title.Count(c, 8, 8, 360, 215), 300) << c;

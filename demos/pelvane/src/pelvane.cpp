@@ -97,7 +97,7 @@ void Pelvane::DrawGrid() {
   for (const int n : GridOrder(selection)) {
     revolutions = 0;
     const Cell c = GridCell(n);
-    const int frame = n == selection ? 14 : 7;
+    const int frame = n == selection ? scr::kYellow : scr::kLightGrey;
     scr::BoxOutline(c.x0, c.y0, c.x0 + 158, c.y0 + 158, frame);
     scr::BoxOutline(c.x0 + 1, c.y0 + 1, c.x0 + 157, c.y0 + 157, frame);
     SetUpRosette(n, kCellReach, turns, bodies, scale);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "screen/screen.h"
+
 namespace pelvane {
 
 namespace {
@@ -117,15 +119,10 @@ std::array<int, kRosettes> GridOrder(int selection) {
 }
 
 int MoveSelection(int selection, const std::string& key) {
-  if (key.size() == 2) {
-    switch (key[1]) {
-      case 80: selection += 4; break;  // Down
-      case 72: selection -= 4; break;  // Up
-      case 77: selection += 1; break;  // Right
-      case 75: selection -= 1; break;  // Left
-      default: break;
-    }
-  }
+  if (key == scr::key::kDown) selection += 4;
+  if (key == scr::key::kUp) selection -= 4;
+  if (key == scr::key::kRight) selection += 1;
+  if (key == scr::key::kLeft) selection -= 1;
   return std::abs(selection) % (kRosettes + 1);
 }
 

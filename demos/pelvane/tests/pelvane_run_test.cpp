@@ -5,11 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "screen/program_run.h"
+#include "screen/program_run_test.h"
 
 namespace {
 
-using scr::testing::ProgramFolder;
 using scr::testing::Snapshot;
 
 // Pixels of a colour in the box whose distance from (cx, cy) lies outside [r1, r2].
@@ -24,12 +23,9 @@ int OutsideRing(const Snapshot& s, int colour, double cx, double cy, double r1, 
   return n;
 }
 
-class PelvaneRun : public ::testing::Test {
+class PelvaneRun : public scr::testing::ProgramRunTest {
  protected:
-  int Start(const std::string& script) { return folder.Run("Pelvane", script).status; }
-  std::string Read(const std::string& name) { return folder.Read(name); }
-  Snapshot Snap(const std::string& name) { return folder.Snap(name); }
-  ProgramFolder folder{ORBITS_PATH, {"Pelvane"}};
+  PelvaneRun() : ProgramRunTest(ORBITS_PATH, "Pelvane") {}
 };
 
 // Title page, grid, and the big view of rosette 1 up to its first closure, where
@@ -37,17 +33,13 @@ class PelvaneRun : public ::testing::Test {
 const char kToClosure[] = "idle\nsnap title.png\nkey Space\nidle\nsnap grid.png\nkey Enter\nidle\nsnap closure.png\n";
 
 TEST_F(PelvaneRun, TitleGridAndBigViewToTheFirstClosure) {
-  const int status = Start(std::string(kToClosure) + "key F10\n");
+  const int status = Start(std::string(kToClosure) + "key F10\n").status;
   ASSERT_EQ(status, 0) << Read("stderr.txt");
   EXPECT_EQ(Read("events.log"), "start Pelvane\nsnap title.png\nsnap grid.png\nsnap closure.png\nend\n");
 
   const Snapshot title = Snap("title.png");
   ASSERT_EQ(title.px.size(), 640u * 480u);
-  for (const int a : {0, 2, 4, 6}) {  // four nested yellow frames
-    EXPECT_EQ(title.At(a, a), 14) << a;
-    EXPECT_EQ(title.At(639 - a, 479 - a), 14) << a;
-    EXPECT_EQ(title.At(a + 1, a + 1), 0) << a;
-  }
+  scr::testing::ExpectTitleFrames(title);  // four nested yellow frames
   // The rosette picture about (130, 116), positions divided by 1.45: body 2 on a
   // circle of 69 pixels, body 1 on one of 7, the asteroid within 104 pixels.
   EXPECT_GT(title.Count(10, 30, 16, 230, 216), 300);
@@ -86,7 +78,7 @@ TEST_F(PelvaneRun, TitleGridAndBigViewToTheFirstClosure) {
 }
 
 TEST_F(PelvaneRun, EnterWithNoRosetteSelectedFailsToStartAMissingFerrolin) {
-  const int status = Start("idle\nkey Space\nidle\nkey Left\nidle\nkey Enter\n");
+  const int status = Start("idle\nkey Space\nidle\nkey Left\nidle\nkey Enter\n").status;
   EXPECT_EQ(status, 1);
   EXPECT_EQ(Read("stderr.txt"), "cannot start Ferrolin.exe: no such program file\n");
   EXPECT_EQ(Read("events.log"),
@@ -96,7 +88,7 @@ TEST_F(PelvaneRun, EnterWithNoRosetteSelectedFailsToStartAMissingFerrolin) {
 TEST_F(PelvaneRun, AFerrolinStandingBesideTheProgramIsStartedInItsPlace) {
   folder.AddScript("Ferrolin.exe", "#!/bin/sh\necho started > ferrolin.txt\n");
   // Up from 4 reaches selection 0.
-  const int status = Start("idle\nkey Space\nidle\nkey Right Right Right\nkey Up\nidle\nkey Enter\n");
+  const int status = Start("idle\nkey Space\nidle\nkey Right Right Right\nkey Up\nidle\nkey Enter\n").status;
   EXPECT_EQ(status, 0) << Read("stderr.txt");
   EXPECT_EQ(Read("ferrolin.txt"), "started\n");
   EXPECT_EQ(Read("events.log"), "start Pelvane\nchain Ferrolin.exe\nend\n");
@@ -121,7 +113,7 @@ TEST_F(PelvaneRun, NavigationKeysLeaveFromEveryScreen) {
        "start Pelvane\nscript-end\nend\n"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Start(c.script), c.status) << c.where;
+    EXPECT_EQ(Start(c.script).status, c.status) << c.where;
     EXPECT_EQ(Read("events.log"), c.log) << c.where;
   }
 }

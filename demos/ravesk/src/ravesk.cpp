@@ -5,6 +5,7 @@
 
 #include "demos/skeleton.h"
 #include "kit/bigtext.h"
+#include "pictures/polygon.h"
 #include "screen/screen.h"
 
 namespace ravesk {
@@ -114,25 +115,16 @@ void Ravesk::DrawTitlePage() {
 }
 
 void Ravesk::DrawRegularPolygonPicture(int x0, int y0) {
+  // The pulsating pentagon of the orbit pictures: the same run as the program's
+  // own with N = 5, radius 160 and the picture's speed factor.
   pi = kit::kPi;
-  n = 5;
+  n = pictures::kPolygonBodies;
   speed_factor = kPictureSpeedFactor;
   radius = 160;
-  SetPolygonStartPositions();
-  SetPilotInitialSpeed();
-  auto sx = [x0](double x) { return x0 + kPictureScale * x; };
-  auto sy = [y0](double y) { return y0 + kPictureScale * y; };
-  for (int step = 0; step < kPictureSteps; ++step) {
-    SymmetricPolygonStep(2);
-    for (int i = 1; i <= n; ++i) {
-      demos::DrawBodyMark(sx(new_position[i][0]), sy(new_position[i][1]), demos::kHeadColour, 1);
-      demos::DrawBodyMark(sx(position[i][0]), sy(position[i][1]), 15 - i % 14, 1);
-    }
-    AcceptPolygonStep();
-  }
+  const pictures::PolygonRun run = pictures::DrawPolygonal(x0, y0, 160);
   for (int i = 1; i <= n; ++i) {
-    const int j = i < n ? i + 1 : 1;
-    scr::Line(sx(position[i][0]), sy(position[i][1]), sx(position[j][0]), sy(position[j][1]), 7);
+    position[i][0] = run.end[i - 1].x;
+    position[i][1] = run.end[i - 1].y;
   }
 }
 
@@ -154,7 +146,7 @@ void Ravesk::DrawPolygonStartScreen() {
   scr::Line(0, 240, 639, 240, 7);
   scr::Line(320, 0, 320, 479, 7);
   for (int i = 1; i <= n; ++i)
-    demos::DrawBodyMark(ScreenX(position[i][0]), ScreenY(position[i][1]), BodyColour(i), 3);
+    kit::DrawBodyMark(ScreenX(position[i][0]), ScreenY(position[i][1]), BodyColour(i), 3);
   demos::DrawPageTexts({{"F9: return to synoptic pannel", 1, 1, 0, 472, 12}, {"F1: Help", 1, 1, 578, 472, 10}});
 }
 
@@ -226,15 +218,15 @@ void Ravesk::AcceptPolygonStep() {
 void Ravesk::DrawPolygonStep() {
   // Per body the head first, so the trail point of the same step is on top.
   for (int i = 1; i <= n; ++i) {
-    demos::DrawBodyMark(ScreenX(new_position[i][0]), ScreenY(new_position[i][1]), demos::kHeadColour, 1);
-    demos::DrawBodyMark(ScreenX(position[i][0]), ScreenY(position[i][1]), BodyColour(i), 1);
+    kit::DrawBodyMark(ScreenX(new_position[i][0]), ScreenY(new_position[i][1]), kit::kHeadColour, 1);
+    kit::DrawBodyMark(ScreenX(position[i][0]), ScreenY(position[i][1]), BodyColour(i), 1);
   }
 }
 
 void Ravesk::ShowCurrentPolygon() {
-  demos::Point p[kBodySlots - 1];
+  kit::Point p[kBodySlots - 1];
   for (int i = 1; i <= n; ++i) p[i - 1] = {ScreenX(position[i][0]), ScreenY(position[i][1])};
-  demos::Segment sides[kBodySlots - 1];
+  kit::Segment sides[kBodySlots - 1];
   for (int i = 1; i <= n; ++i) sides[i - 1] = {i, i < n ? i + 1 : 1};
   demos::ShowFigureUntilKey(std::span(sides, n), std::span(p, n), 7);
   scr::Circle(p[n - 1].x, p[n - 1].y, 1, 15 - n % 14);

@@ -4,19 +4,15 @@
 
 #include <string>
 
-#include "screen/program_run.h"
+#include "screen/program_run_test.h"
 
 namespace {
 
-using scr::testing::ProgramFolder;
 using scr::testing::Snapshot;
 
-class RaveskRun : public ::testing::Test {
+class RaveskRun : public scr::testing::ProgramRunTest {
  protected:
-  int Start(const std::string& script) { return folder.Run("Ravesk", script).status; }
-  std::string Read(const std::string& name) { return folder.Read(name); }
-  Snapshot Snap(const std::string& name) { return folder.Snap(name); }
-  ProgramFolder folder{ORBITS_PATH, {"Ravesk"}};
+  RaveskRun() : ProgramRunTest(ORBITS_PATH, "Ravesk") {}
 };
 
 const char kFailedPanel[] = "chain Quisar.exe\nchain-failed Quisar.exe no such program file\nend\n";
@@ -24,18 +20,14 @@ const char kFailedPanel[] = "chain Quisar.exe\nchain-failed Quisar.exe no such p
 TEST_F(RaveskRun, TitlePrinciplesStartFigureAndAnimation) {
   const int status = Start(
       "idle\nsnap title.png\nkey Space\nidle\nsnap principles.png\nkey Space\nidle\nsnap start.png\n"
-      "key Space\nticks 30000\nsnap animation.png\nkey F10\n");
+      "key Space\nticks 30000\nsnap animation.png\nkey F10\n").status;
   ASSERT_EQ(status, 0) << Read("stderr.txt");
   EXPECT_EQ(Read("events.log"),
             "start Ravesk\nsnap title.png\nsnap principles.png\nsnap start.png\nsnap animation.png\nend\n");
 
   const Snapshot title = Snap("title.png");
   ASSERT_EQ(title.px.size(), 640u * 480u);
-  for (const int a : {0, 2, 4, 6}) {  // four nested yellow frames
-    EXPECT_EQ(title.At(a, a), 14) << a;
-    EXPECT_EQ(title.At(639 - a, 479 - a), 14) << a;
-    EXPECT_EQ(title.At(a + 1, a + 1), 0) << a;
-  }
+  scr::testing::ExpectTitleFrames(title);  // four nested yellow frames
   EXPECT_GT(title.Count(13, 20, 20, 220, 220), 100);  // body 2's trail in the picture
   EXPECT_GT(title.Count(14, 300, 50, 540, 115), 600);  // the title in three lines
   EXPECT_GT(title.Count(14, 272, 144, 639, 191), 450);  // the three printed lines
@@ -71,7 +63,7 @@ TEST_F(RaveskRun, TitlePrinciplesStartFigureAndAnimation) {
 TEST_F(RaveskRun, TheLetterFWaitsForTheSpaceBarAndStartsThePanel) {
   const int status = Start(
       "idle\nkey Space\nidle\nkey Space\nidle\nkey Space\nticks 5000\nkey f\nidle\nsnap stopped.png\n"
-      "key x\nidle\nkey Space\n");
+      "key x\nidle\nkey Space\n").status;
   EXPECT_EQ(status, 1);
   EXPECT_EQ(Read("events.log"), std::string("start Ravesk\nsnap stopped.png\n") + kFailedPanel);
   EXPECT_EQ(Read("stderr.txt"), "cannot start Quisar.exe: no such program file\n");
@@ -99,7 +91,7 @@ TEST_F(RaveskRun, NavigationKeysInEveryState) {
        "start Ravesk\nscript-end\nend\n"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Start(c.script), c.status) << c.where;
+    EXPECT_EQ(Start(c.script).status, c.status) << c.where;
     EXPECT_EQ(Read("events.log"), c.log) << c.where;
   }
   // F8, F7, F6 and F3 left the title page as it was.

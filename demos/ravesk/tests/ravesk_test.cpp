@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/marks.h"
+#include "pictures/polygon.h"
 #include "screen/screen.h"
 #include "screen/test_screen.h"
 #include "screen/testing.h"
@@ -147,6 +149,42 @@ TEST(RaveskDrawing, TheTrailOfAStepIsDrawnOverItsWhiteHead) {
   EXPECT_EQ(At(322, 239), 15);
   EXPECT_EQ(At(420, 240), 2);  // a body that does not move shows no head
   EXPECT_EQ(At(421, 240), 2);
+}
+
+TEST(RaveskDrawing, TheTitlePictureIsThePanelsPentagonPixelForPixel) {
+  // The title picture as the program's own pilot step draws it: N = 5 on radius
+  // 160 at 0.4 of the circular speed, 1750 steps of 2, white heads under the
+  // trails, then the final pentagon in grey.
+  const scr::testing::Snapshot own = scr::testing::RenderOnBlank([] {
+    Ravesk r;
+    r.n = 5;
+    r.radius = 160;
+    r.speed_factor = ravesk::kPictureSpeedFactor;
+    r.SetPolygonStartPositions();
+    r.SetPilotInitialSpeed();
+    const auto sx = [](double x) { return 120 + ravesk::kPictureScale * x; };
+    for (int step = 0; step < ravesk::kPictureSteps; ++step) {
+      r.SymmetricPolygonStep(2);
+      for (int i = 1; i <= 5; ++i) {
+        kit::DrawBodyMark(sx(r.new_position[i][0]), sx(r.new_position[i][1]), kit::kHeadColour, 1);
+        kit::DrawBodyMark(sx(r.position[i][0]), sx(r.position[i][1]), 15 - i % 14, 1);
+      }
+      r.AcceptPolygonStep();
+    }
+    for (int i = 1; i <= 5; ++i) {
+      const int j = i < 5 ? i + 1 : 1;
+      scr::Line(sx(r.position[i][0]), sx(r.position[i][1]), sx(r.position[j][0]), sx(r.position[j][1]), 7);
+    }
+  });
+  const scr::testing::Snapshot panel =
+      scr::testing::RenderOnBlank([] { pictures::DrawPolygonal(120, 120, 160); });
+  const scr::testing::Snapshot title = scr::testing::RenderOnBlank([] {
+    Ravesk r;
+    r.DrawRegularPolygonPicture(120, 120);
+  });
+  EXPECT_EQ(640 * 480 - own.Count(0, 0, 0, 639, 479), 3621);
+  EXPECT_EQ(own.px, panel.px);
+  EXPECT_EQ(title.px, panel.px);
 }
 
 TEST(RaveskDrawing, F3ShowsThePolygonUntilAKeyThenErasesItAndMarksBody13) {

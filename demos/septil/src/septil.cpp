@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "demos/skeleton.h"
+#include "kit/text.h"
 #include "screen/screen.h"
 
 namespace septil {
@@ -12,7 +13,7 @@ namespace septil {
 namespace {
 
 using demos::PageText;
-using demos::Segment;
+using kit::Segment;
 
 constexpr PageText kTitleTexts[] = {
     {"THE 5 STATIONARY", 2, 2, 296, 48, 14},
@@ -50,13 +51,6 @@ constexpr double kColinearPoints[3] = {-182.658976, 221.070592, 110.2822153472};
 // Triangles of the pair with bodies 3 and 4, and in the block also with 6 and 7.
 constexpr Segment kTriangles[] = {{1, 2}, {2, 3}, {3, 1}, {1, 2}, {2, 4}, {4, 1}};
 constexpr Segment kBlockTriangles[] = {{1, 2}, {2, 6}, {6, 1}, {1, 2}, {2, 7}, {7, 1}};
-
-// A number as text without the blank that stands for a plus sign.
-std::string Unsigned(double value) {
-  std::string t = scr::NumberText(value);
-  if (!t.empty() && t[0] == ' ') t.erase(0, 1);
-  return t;
-}
 
 }  // namespace
 
@@ -158,7 +152,7 @@ void Septil::DrawLagrangeBlockPicture(int x0, int y0) {
   scr::Line(x0 - 100, y0, x0 + 100, y0, 7);
   scr::Line(x0, y0 - 103, x0, y0 + 103, 7);
   auto colour = [](int i) { return i == 0 ? 14 : i == 1 ? 10 : i + 1; };
-  for (int i = 0; i < s.n; ++i) demos::DrawBodyMark(x0 + x[i][0], y0 - x[i][1], colour(i), i < 2 ? 3 : 2);
+  for (int i = 0; i < s.n; ++i) kit::DrawBodyMark(x0 + x[i][0], y0 - x[i][1], colour(i), i < 2 ? 3 : 2);
 
   for (int step = 0; step < 650; ++step) {
     double cube[demos::kBodySlots][demos::kBodySlots];
@@ -189,7 +183,7 @@ void Septil::DrawLagrangeBlockPicture(int x0, int y0) {
 }
 
 void Septil::ChooseLagrangeConfiguration() {
-  demos::RunFramedChoiceMenu(demos::kSeptilFrames, selection, [] { demos::DrawPageTexts(kMenuTexts); });
+  demos::RunFramedChoiceMenu(kMenuFrames, selection, [] { demos::DrawPageTexts(kMenuTexts); });
 
   demos::BodyState& s = state;
   const double g = s.g;
@@ -233,9 +227,9 @@ void Septil::ChooseLagrangeConfiguration() {
 
   const int c1 = colours[0], c2 = colours[1];
   demos::DrawPageTexts({{"M1", 2, 1, 272, 219, c1},
-                        {"M1=" + Unsigned(s.mass[0]), 2, 1, 24, 72, c1},
+                        {"M1=" + kit::NumberWithoutBlank(s.mass[0]), 2, 1, 24, 72, c1},
                         {"M2", 2, 1, 443, 219, c2},
-                        {"M2=" + Unsigned(s.mass[1]), 2, 1, 24, 104, c2}});
+                        {"M2=" + kit::NumberWithoutBlank(s.mass[1]), 2, 1, 24, 104, c2}});
   const auto colinear_labels = [&] {
     demos::DrawPageTexts({{"L3", 2, 1, 104, 219, colours[2]},
                           {"L2", 2, 1, 506, 219, colours[3]},
@@ -269,19 +263,19 @@ void Septil::DrawAxes() {
 
 void Septil::DrawStartMarkers() {
   for (int i = 0; i < state.n; ++i)
-    demos::DrawBodyMark(320 + state.position[i][0], 239 + state.position[i][1], colours[i], i < 2 ? 3 : 2);
+    kit::DrawBodyMark(320 + state.position[i][0], 239 + state.position[i][1], colours[i], i < 2 ? 3 : 2);
 }
 
 void Septil::PlotBodyTrails() {
   // No head: the asteroids leave thin trails, the massive bodies thick ones.
   for (int i = 0; i < state.n; ++i)
-    demos::DrawBodyMark(320 + state.position[i][0], 239 + state.position[i][1], colours[i], i < 2 ? 1 : 0);
+    kit::DrawBodyMark(320 + state.position[i][0], 239 + state.position[i][1], colours[i], i < 2 ? 1 : 0);
 }
 
 void Septil::ShowLagrangeTriangles() {
   // With no experiment loaded (in the menu) there is nothing to show.
   if (state.n == 0) return;
-  demos::Point p[demos::kBodySlots];
+  kit::Point p[demos::kBodySlots];
   for (int i = 0; i < demos::kBodySlots; ++i)
     p[i] = {static_cast<float>(state.position[i][0] + 320), static_cast<float>(state.position[i][1] + 239)};
   std::vector<Segment> lines(std::begin(kTriangles), std::end(kTriangles));

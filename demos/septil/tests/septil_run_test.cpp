@@ -4,36 +4,28 @@
 
 #include <string>
 
-#include "screen/program_run.h"
+#include "screen/program_run_test.h"
 
 namespace {
 
-using scr::testing::ProgramFolder;
 using scr::testing::Snapshot;
 
-class SeptilRun : public ::testing::Test {
+class SeptilRun : public scr::testing::ProgramRunTest {
  protected:
-  int Start(const std::string& script) { return folder.Run("Septil", script).status; }
-  std::string Read(const std::string& name) { return folder.Read(name); }
-  Snapshot Snap(const std::string& name) { return folder.Snap(name); }
-  ProgramFolder folder{ORBITS_PATH, {"Septil"}};
+  SeptilRun() : ProgramRunTest(ORBITS_PATH, "Septil") {}
 };
 
 TEST_F(SeptilRun, TitleMenuStartFigureAndAnimation) {
   const int status = Start(
       "idle\nsnap title.png\nkey Space\nidle\nsnap menu.png\nkey Enter\nidle\nsnap start.png\n"
-      "key Space\nticks 20000\nsnap animation.png\nkey F10\n");
+      "key Space\nticks 20000\nsnap animation.png\nkey F10\n").status;
   ASSERT_EQ(status, 0) << Read("stderr.txt");
   EXPECT_EQ(Read("events.log"),
             "start Septil\nsnap title.png\nsnap menu.png\nsnap start.png\nsnap animation.png\nend\n");
 
   const Snapshot title = Snap("title.png");
   ASSERT_EQ(title.px.size(), 640u * 480u);
-  for (const int a : {0, 2, 4, 6}) {  // four nested yellow frames
-    EXPECT_EQ(title.At(a, a), 14) << a;
-    EXPECT_EQ(title.At(639 - a, 479 - a), 14) << a;
-    EXPECT_EQ(title.At(a + 1, a + 1), 0) << a;
-  }
+  scr::testing::ExpectTitleFrames(title);  // four nested yellow frames
   // The title picture about (122, 124): its axes, and the start markers of the
   // colinear asteroids on the horizontal axis (the rightmost pixel of each circle
   // of radius 2).
@@ -89,7 +81,7 @@ TEST_F(SeptilRun, NavigationKeysLeaveFromEveryState) {
        "start Septil\nscript-end\nend\n"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Start(c.script), c.status) << c.where;
+    EXPECT_EQ(Start(c.script).status, c.status) << c.where;
     EXPECT_EQ(Read("events.log"), c.log) << c.where;
   }
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "demos/menu_testing.h"
 #include "screen/screen.h"
 #include "screen/test_screen.h"
 #include "screen/testing.h"
@@ -26,9 +27,8 @@ struct Shot : scr::testing::Snapshot {
   bool f7_pending;
 };
 
-// Top and bottom of the menu frame of choice k.
-int Top(int k) { return 140 * k - 70; }
-int Bottom(int k) { return 140 * k + 30; }
+// The menu's frames: three choices, four nested boxes each.
+constexpr demos::ChoiceFrames kFrames{3, 140, -70, 30, 4};
 
 class Septil : public ::testing::Test {
  protected:
@@ -48,22 +48,10 @@ class Septil : public ::testing::Test {
     t.shots.push_back({scr::testing::CurrentScreen(), t.program->state,
                        t.program->selection, t.program->delay.value, scr::KeyState(7), scr::KeyPending(7)});
   }
-  static void Scribble(void*) {
-    for (int k = 1; k <= 3; ++k) {
-      scr::SetPixel(0, Top(k), 4);
-      scr::SetPixel(3, Top(k) + 3, 4);
-      scr::SetPixel(639, Bottom(k), 4);
-    }
-  }
+  static void Scribble(void*) { demos::testing::ScribbleOverFrames(kFrames, 4); }
   // The frames as they stand in a shot: the selected one yellow, the others grey.
   static void ExpectFrames(const Shot& s, int selected, const std::string& what) {
-    for (int k = 1; k <= 3; ++k) {
-      const int colour = k == selected ? 14 : 7;
-      EXPECT_EQ(s.At(0, Top(k)), colour) << what << ", frame " << k;
-      EXPECT_EQ(s.At(3, Top(k) + 3), colour) << what << ", frame " << k;
-      EXPECT_EQ(s.At(639, Bottom(k)), colour) << what << ", frame " << k;
-      EXPECT_EQ(s.At(4, Top(k) + 4), 0) << what << ", frame " << k;  // four nested boxes only
-    }
+    demos::testing::ExpectFrames(s, kFrames, selected, what);
   }
 
   std::unique_ptr<septil::Septil> program = std::make_unique<septil::Septil>();
@@ -75,13 +63,8 @@ class Septil : public ::testing::Test {
 // animation steps; a menu page takes some 300000 pumps to draw).
 const std::string kUntilBlocked = "ticks 2000000\n";
 
-// From the title page through the menu to the start figure of a choice, which
-// waits for a key.
-std::string ToStartFigure(int choice) {
-  std::string s = "idle\nkey Space\nidle\n";
-  for (int i = 1; i < choice; ++i) s += "key Down\n";
-  return s + "key Enter\nidle\n";
-}
+// From the title page through the menu to the start figure of a choice.
+using demos::testing::ToStartFigure;
 
 TEST_F(Septil, StartStateOfEachExperiment) {
   struct Body {

@@ -105,15 +105,15 @@ void Tresvan::DrawBraidStep(const BodyVectors& xa, const BodyVectors& xb) {
   scr::SetPixel(320, 240, 15);
   for (int i = 0; i < kBodies; ++i) {
     const ScreenPoint trail = ToScreen(scale, xa[i]);
-    demos::DrawBodyMark(trail.x, trail.y, body_colours[i], 1);
+    kit::DrawBodyMark(trail.x, trail.y, body_colours[i], 1);
     const ScreenPoint head = ToScreen(scale, xb[i]);
-    demos::DrawBodyMark(head.x, head.y, demos::kHeadColour, 1);
+    kit::DrawBodyMark(head.x, head.y, kit::kHeadColour, 1);
   }
   // The centre of mass goes through the same mapping as the bodies, so that the
   // mark stands where their mean position is drawn.
   const double gx = (xb[0][0] + xb[1][0] + xb[2][0]) / 3, gy = (xb[0][1] + xb[1][1] + xb[2][1]) / 3;
   const ScreenPoint centre = ToScreen(scale, {gx, gy, 0.0});
-  demos::DrawBodyMark(centre.x, centre.y, kCentreColour, 1);
+  kit::DrawBodyMark(centre.x, centre.y, kCentreColour, 1);
 }
 
 void Tresvan::DrawBraid() {

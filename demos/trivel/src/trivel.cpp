@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "kit/text.h"
 #include "screen/screen.h"
 
 namespace trivel {
@@ -46,16 +47,9 @@ constexpr PageText kMenuTexts[] = {
     {"F1: Help", 1, 1, 0, 463, 10},
 };
 
-// A number as text without the blank that stands for a plus sign.
-std::string Unsigned(double value) {
-  std::string t = scr::NumberText(value);
-  if (!t.empty() && t[0] == ' ') t.erase(0, 1);
-  return t;
-}
-
 }  // namespace
 
-demos::Point ScreenPoint(const double (&p)[3]) {
+kit::Point ScreenPoint(const double (&p)[3]) {
   return {static_cast<float>(320 + p[0]), static_cast<float>(239 - p[1])};
 }
 
@@ -173,7 +167,7 @@ void Trivel::ResetModel() {
 
 void Trivel::ChooseExperience() {
   demos::RunFramedChoiceMenu(
-      demos::kTrivelFrames, selection, [] { demos::DrawPageTexts(kMenuTexts); },
+      kMenuFrames, selection, [] { demos::DrawPageTexts(kMenuTexts); },
       [](const std::string& key) {
         if (key == "q") kit::ChainRun("Ferrolin.exe");
       });
@@ -239,10 +233,10 @@ void Trivel::CopyInitialState() {
     }
 }
 
-demos::Point Trivel::CentreOfMass() const {
+kit::Point Trivel::CentreOfMass() const {
   int total = 0;
   for (int i = 0; i < kSlots; ++i) total += model.mass[i];
-  demos::Point c{0, 0};
+  kit::Point c{0, 0};
   if (total == 0) return c;  // no experience loaded
   for (int i = 0; i < kSlots; ++i) {
     const double w = static_cast<double>(model.mass[i]) / total;
@@ -259,20 +253,20 @@ void Trivel::DrawAxesAndLabels() {
   scr::Line(320, 239, 639, 239, 7);
   scr::Line(320, 239, 320, 0, 7);
   for (int i = 0; i < model.n; ++i) {
-    const demos::Point p = ScreenPoint(x0[i]);
-    demos::DrawBodyMark(p.x, p.y, model.marker_colour[i], 3);
+    const kit::Point p = ScreenPoint(x0[i]);
+    kit::DrawBodyMark(p.x, p.y, model.marker_colour[i], 3);
   }
   const int* c = model.marker_colour;
-  demos::DrawPageTexts({{"M1=" + Unsigned(model.mass[0]), 2, 2, 328, 16, c[0]},
-                        {"M2=" + Unsigned(model.mass[1]), 2, 2, 504, 344, c[1]},
-                        {"M3=" + Unsigned(model.mass[2]), 2, 2, 48, 344, c[2]}});
+  demos::DrawPageTexts({{"M1=" + kit::NumberWithoutBlank(model.mass[0]), 2, 2, 328, 16, c[0]},
+                        {"M2=" + kit::NumberWithoutBlank(model.mass[1]), 2, 2, 504, 344, c[1]},
+                        {"M3=" + kit::NumberWithoutBlank(model.mass[2]), 2, 2, 48, 344, c[2]}});
 }
 
 void Trivel::MarkCentreOfMass() {
-  const demos::Point g = CentreOfMass();
+  const kit::Point g = CentreOfMass();
   const double p[3] = {g.x, g.y, 0};
-  const demos::Point s = ScreenPoint(p);
-  demos::DrawBodyMark(s.x, s.y, 15, 2);
+  const kit::Point s = ScreenPoint(p);
+  kit::DrawBodyMark(s.x, s.y, 15, 2);
 }
 
 void Trivel::EquilateralEulerStep() {
@@ -282,17 +276,17 @@ void Trivel::EquilateralEulerStep() {
 
 void Trivel::DrawEquilateralStep() {
   for (int i = 0; i < model.n; ++i) {
-    const demos::Point a = ScreenPoint(model.x[i]);
-    demos::DrawBodyMark(a.x, a.y, trail_colour[i], 1);
-    const demos::Point b = ScreenPoint(model.xn[i]);
-    demos::DrawBodyMark(b.x, b.y, demos::kHeadColour, 1);
+    const kit::Point a = ScreenPoint(model.x[i]);
+    kit::DrawBodyMark(a.x, a.y, trail_colour[i], 1);
+    const kit::Point b = ScreenPoint(model.xn[i]);
+    kit::DrawBodyMark(b.x, b.y, kit::kHeadColour, 1);
   }
 }
 
 void Trivel::DrawTriangle(int colour) {
   for (int i = 0; i < model.n; ++i) {
     const int j = i + 1 < model.n ? i + 1 : 0;
-    const demos::Point a = ScreenPoint(model.x[i]), b = ScreenPoint(model.x[j]);
+    const kit::Point a = ScreenPoint(model.x[i]), b = ScreenPoint(model.x[j]);
     scr::Line(a.x, a.y, b.x, b.y, colour);
   }
 }
@@ -304,7 +298,7 @@ void Trivel::ShowTriangle() {
   scr::Wait();
   DrawTriangle(0);
   // The erased lines crossed the marks; only the last body's circle comes back.
-  const demos::Point p = ScreenPoint(model.x[model.n - 1]);
+  const kit::Point p = ScreenPoint(model.x[model.n - 1]);
   scr::Circle(p.x, p.y, 1, trail_colour[model.n - 1]);
 }
 

@@ -4,18 +4,16 @@
 
 #include <string>
 
-#include "screen/program_run.h"
+#include "screen/program_run_test.h"
 
 namespace {
 
-using scr::testing::ProgramFolder;
 using scr::testing::RunResult;
 using scr::testing::Snapshot;
 
-class TrivelRun : public ::testing::Test {
+class TrivelRun : public scr::testing::ProgramRunTest {
  protected:
-  RunResult Start(const std::string& script) { return folder.Run("Trivel", script); }
-  ProgramFolder folder{ORBITS_PATH, {"Trivel"}};
+  TrivelRun() : ProgramRunTest(ORBITS_PATH, "Trivel") {}
 };
 
 const char* kMissing = "chain-failed Ferrolin.exe no such program file\n";
@@ -31,11 +29,7 @@ TEST_F(TrivelRun, TitleMenuStartFigureAndAnimation) {
 
   const Snapshot title = folder.Snap("title.png");
   ASSERT_TRUE(title.ok());
-  for (const int a : {0, 2, 4, 6}) {  // four nested yellow frames
-    EXPECT_EQ(title.At(a, a), 14) << a;
-    EXPECT_EQ(title.At(639 - a, 479 - a), 14) << a;
-    EXPECT_EQ(title.At(a + 1, a + 1), 0) << a;
-  }
+  scr::testing::ExpectTitleFrames(title);  // four nested yellow frames
   // The title picture about (120, 120): the ends of its dark grey axes, the
   // start markers of bodies 1 and 2 (top pixels of their circles of radius 3),
   // the white centre of mass, the trails in 14, 10, 12 and the final triangle.

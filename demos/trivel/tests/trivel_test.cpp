@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "demos/menu_testing.h"
 #include "screen/screen.h"
 #include "screen/test_screen.h"
 #include "screen/testing.h"
@@ -96,14 +97,14 @@ TEST(TrivelExperiences, StartFromTheirMassesPositionsAndSpeeds) {
 }
 
 TEST(TrivelExperiences, TheCentreOfMassIsAtTheOriginForEqualMassesAndOffItForTheThird) {
-  const demos::Point centre[3] = {{0, 0}, {0, 0}, {-67.35753140545636, -16.666666666666657}};
+  const kit::Point centre[3] = {{0, 0}, {0, 0}, {-67.35753140545636, -16.666666666666657}};
   for (int c = 1; c <= 3; ++c) {
-    const demos::Point g = Loaded(c)->CentreOfMass();
+    const kit::Point g = Loaded(c)->CentreOfMass();
     EXPECT_NEAR(g.x, centre[c - 1].x, 1e-12) << c;
     EXPECT_NEAR(g.y, centre[c - 1].y, 1e-12) << c;
   }
   const double p[3] = {-67.35753140545636, -16.666666666666657, 0};
-  const demos::Point s = trivel::ScreenPoint(p);  // about (252.6, 255.7)
+  const kit::Point s = trivel::ScreenPoint(p);  // about (252.6, 255.7)
   EXPECT_EQ(s.x, double(252.64246859454363f));
   EXPECT_EQ(s.y, double(255.66666666666666f));
   EXPECT_NE(s.x, 320 + p[0]);  // single precision, not double
@@ -123,7 +124,7 @@ TEST(TrivelExperiences, OrbitsOverAFullTurn) {
   };
   for (const Case& c : cases) {
     const auto t = Loaded(c.choice);
-    const demos::Point g = t->CentreOfMass();
+    const kit::Point g = t->CentreOfMass();
     double near[3] = {1e9, 1e9, 1e9}, far[3] = {0, 0, 0}, spread = 0;
     for (int s = 0; s < 12000; ++s) {
       Step(*t);
@@ -168,10 +169,10 @@ TEST(TrivelFigure, F3ErasesItsLinesAndGivesOnlyTheLastBodyItsCircleBack) {
   scr::SetMode();
   scr::Clear();
   const auto t = Loaded(2);
-  demos::Point p[3];
+  kit::Point p[3];
   for (int i = 0; i < 3; ++i) {
     p[i] = trivel::ScreenPoint(t->model.x[i]);
-    demos::DrawBodyMark(p[i].x, p[i].y, t->trail_colour[i], 1);
+    kit::DrawBodyMark(p[i].x, p[i].y, t->trail_colour[i], 1);
   }
   t->ShowTriangle();
   auto at = [&](int body, int dx, int dy) {
@@ -202,9 +203,8 @@ struct Shot : scr::testing::Snapshot {
   bool f6_pending, f7_pending;
 };
 
-// Top and bottom of the menu frame of choice k.
-int Top(int k) { return 100 * k + 51; }
-int Bottom(int k) { return 100 * k + 142; }
+// The menu's frames: three choices, four nested boxes each.
+constexpr demos::ChoiceFrames kFrames{3, 100, 51, 142, 4};
 
 class Trivel : public ::testing::Test {
  protected:
@@ -225,23 +225,10 @@ class Trivel : public ::testing::Test {
                        t.program->selection, t.program->delay.value, scr::KeyState(6), scr::KeyState(7),
                        scr::KeyPending(6), scr::KeyPending(7)});
   }
-  static void Scribble(void*) {
-    for (int k = 1; k <= 3; ++k) {
-      scr::SetPixel(0, Top(k), 5);
-      scr::SetPixel(3, Top(k) + 3, 5);
-      scr::SetPixel(639, Bottom(k), 5);
-    }
-  }
+  static void Scribble(void*) { demos::testing::ScribbleOverFrames(kFrames, 5); }
   // The frames as they stand in a shot: the selected one yellow, the others grey.
   static void ExpectFrames(const Shot& s, int selected, const std::string& what) {
-    for (int k = 1; k <= 3; ++k) {
-      const int colour = k == selected ? 14 : 7;
-      EXPECT_EQ(s.At(0, Top(k)), colour) << what << ", frame " << k;
-      EXPECT_EQ(s.At(3, Top(k) + 3), colour) << what << ", frame " << k;
-      EXPECT_EQ(s.At(639, Bottom(k)), colour) << what << ", frame " << k;
-      EXPECT_EQ(s.At(639 - 3, Bottom(k) - 3), colour) << what << ", frame " << k;
-      EXPECT_EQ(s.At(4, Top(k) + 4), 0) << what << ", frame " << k;  // four nested boxes only
-    }
+    demos::testing::ExpectFrames(s, kFrames, selected, what);
   }
   // Light grey pixels about a point.
   static int GreyNear(const Shot& s, int x, int y) {
@@ -267,13 +254,8 @@ class Trivel : public ::testing::Test {
 // fail the test rather than hang it, if the program goes on drawing.
 const std::string kUntilBlocked = "ticks 2000000\n";
 
-// From the title page through the menu to the start figure of a choice, which
-// waits for the space bar.
-std::string ToStartFigure(int choice) {
-  std::string s = "idle\nkey Space\nidle\n";
-  for (int i = 1; i < choice; ++i) s += "key Down\n";
-  return s + "key Enter\nidle\n";
-}
+// From the title page through the menu to the start figure of a choice.
+using demos::testing::ToStartFigure;
 // On to the animation: the space bar shows the triangle, a key starts the run.
 std::string ToAnimation(int choice) { return ToStartFigure(choice) + "key Space\nidle\nkey x\nticks 3000\n"; }
 
@@ -341,7 +323,7 @@ TEST_F(Trivel, TheAnimationDrawsTrailsInTheirColoursAndWhiteHeads) {
   EXPECT_EQ(s.Count(1, 0, 0, 316, 479), 0);
   // A white head at each body's current place.
   for (int i = 0; i < 3; ++i) {
-    const demos::Point p = trivel::ScreenPoint(s.model.x[i]);
+    const kit::Point p = trivel::ScreenPoint(s.model.x[i]);
     int white = 0;
     for (int dy = -2; dy <= 2; ++dy)
       for (int dx = -2; dx <= 2; ++dx)
@@ -478,7 +460,7 @@ TEST_F(Trivel, F3ShowsTheTriangleUntilAKeyThenErasesItAndTheRunGoesOn) {
   // Points a quarter of the way along each side, away from where the sides cross
   // those of the start figure's triangle, which stays on the screen.
   auto quarter = [](const Shot& s, int a, int b, double f) {
-    const demos::Point p = trivel::ScreenPoint(s.model.x[a - 1]), q = trivel::ScreenPoint(s.model.x[b - 1]);
+    const kit::Point p = trivel::ScreenPoint(s.model.x[a - 1]), q = trivel::ScreenPoint(s.model.x[b - 1]);
     return std::pair<int, int>{static_cast<int>(std::nearbyint(p.x + (q.x - p.x) * f)),
                                static_cast<int>(std::nearbyint(p.y + (q.y - p.y) * f))};
   };

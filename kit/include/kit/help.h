@@ -32,13 +32,9 @@ struct HelpForm {
   int dot_colour = 1;
 };
 
-inline constexpr HelpForm kPositionedHelp{14, true, false, 1, true, 1};  // Tessil, Hexmar, Oktrin, Tresvan
-inline constexpr HelpForm kCentredHelp{14, false, false, 1, true, 1};    // Muravel, Septil, Kolmar, Trivel, Pelvane, Linvad
-inline constexpr HelpForm kRaveskHelp{18, false, false, 1, true, 1};
-inline constexpr HelpForm kTalmecHelp{18, false, false, 1, true, 1};
-inline constexpr HelpForm kOvrinHelp{19, false, false, 1, true, 1};
-inline constexpr HelpForm kDurvelHelp{18, false, false, 1, false, 6};
-inline constexpr HelpForm kNorvathHelp{22, false, true, 16, true, 1};   // 15 columns right of the centre
+// The two forms most programs share (the others keep their own form).
+inline constexpr HelpForm kPositionedHelp{14, true, false, 1, true, 1};
+inline constexpr HelpForm kCentredHelp{14, false, false, 1, true, 1};
 
 // Where the window goes: its box and the place of its first line.
 struct HelpBox {

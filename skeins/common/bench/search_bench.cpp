@@ -52,8 +52,8 @@ void Search(benchmark::State& st, std::vector<Cell> cells) {
   st.counters["iteration_limits"] = outcomes.limits;
   st.counters["abandoned"] = outcomes.abandoned;
   if (cells.size() == 1) {
-    st.counters["VT"] = p.VT;
-    st.counters["VA"] = p.VA;
+    st.counters["VT"] = p.vt;
+    st.counters["VA"] = p.va;
   }
 }
 

@@ -27,13 +27,13 @@ namespace {
 void BM_SymmetricSkeinStep(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   skeins::SkeinState s;
-  int stop = 0;
+  bool stop = false;
   skeins::LaunchSkein(n, 0.340069, 0.860392, s, stop);
   const long before = g_allocations;
   for (auto _ : state) {
     skeins::AdvanceSkein(n, s, stop);
     if (stop) skeins::LaunchSkein(n, 0.340069, 0.860392, s, stop);
-    benchmark::DoNotOptimize(s.Positions[n][1]);
+    benchmark::DoNotOptimize(s.positions[n][1]);
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["allocations"] = static_cast<double>(g_allocations - before);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/bigtext.h"
+#include "kit/text.h"
 #include "screen/screen.h"
 
 namespace skeins {
@@ -50,15 +51,10 @@ CellColours StatusColours(CellStatus status) {
 
 bool ApplyCatalogueKey(const std::string& key, CatalogueCursor& cursor) {
   if (key == scr::key::kEnter) return CatalogueCellStatus(cursor.n, cursor.column) == CellStatus::kValid;
-  if (key.size() == 2) {
-    switch (static_cast<unsigned char>(key[1])) {
-      case 80: cursor.n = cursor.n + 2; break;       // Down
-      case 72: cursor.n = cursor.n - 2; break;       // Up
-      case 77: cursor.column = cursor.column + 1; break;  // Right
-      case 75: cursor.column = cursor.column - 1; break;  // Left
-      default: break;
-    }
-  }
+  if (key == scr::key::kDown) cursor.n = cursor.n + 2;
+  if (key == scr::key::kUp) cursor.n = cursor.n - 2;
+  if (key == scr::key::kRight) cursor.column = cursor.column + 1;
+  if (key == scr::key::kLeft) cursor.column = cursor.column - 1;
   cursor.column = std::clamp(cursor.column, 1, kCatalogueColumns);
   cursor.n = std::clamp(cursor.n, kCatalogueFirstBodies, kCatalogueLastBodies);
   return false;
@@ -83,7 +79,7 @@ void DrawCatalogueScreen() {
       {"  Details of", 1, 2, 0, 382, 7},
       {"Configuration", 1, 2, 0, 398, 7},
   };
-  for (const Title& t : kTitles) kit::DrawBigText(scr::Cp437(t.text), t.xs, t.ys, t.x, t.y, t.colour, 0);
+  for (const Title& t : kTitles) kit::BigText(t.text, t.xs, t.ys, t.x, t.y, t.colour);
   kit::DrawBigText("\xF0\x10", 1, 2, 108, 392, 7, 0);  // a triple bar and a triangle pointing right
   kit::DrawBigText("F1: Help", 1, 1, 0, 471, 10, 0);
 
@@ -121,25 +117,19 @@ void DrawCatalogueScreen() {
       scr::Print(scr::Using("###", {double(g.crossings)}));
     }
 
-  scr::BoxOutline(1, 89, 629, 285, 7);
+  scr::BoxOutline(1, 89, 629, 285, scr::kLightGrey);
   for (int e = 0; e <= 26; ++e) scr::Line(24 * e + 3, 91, 24 * e + 3, 282, 8);
   for (int h = 1; h <= 9; ++h) scr::Line(3, 24 * h + 67, 627, 24 * h + 67, 8);
 }
 
 void DrawCatalogueCursor(const CatalogueCursor& cursor, bool erase) {
   const int e = cursor.column, n = cursor.n;
-  scr::BoxOutline(24 * e + 5, 12 * n + 69, 24 * e + 25, 12 * n + 89, erase ? 0 : 15);
-  scr::BoxOutline(5, 12 * n + 69, 25, 12 * n + 89, erase ? 0 : 14);
-  scr::BoxOutline(24 * e + 5, 93, 24 * e + 25, 113, erase ? 0 : 10);
+  scr::BoxOutline(24 * e + 5, 12 * n + 69, 24 * e + 25, 12 * n + 89, erase ? scr::kBlack : scr::kWhite);
+  scr::BoxOutline(5, 12 * n + 69, 25, 12 * n + 89, erase ? scr::kBlack : scr::kYellow);
+  scr::BoxOutline(24 * e + 5, 93, 24 * e + 25, 113, erase ? scr::kBlack : scr::kLightGreen);
 }
 
 namespace {
-
-void PrintAt(int row, int column, int colour, const std::string& text) {
-  scr::Locate(row, column);
-  scr::SetTextColour(colour);
-  scr::Print(text);
-}
 
 const char* PolygonLine(int n) {
   switch (n) {
@@ -154,13 +144,10 @@ const char* PolygonLine(int n) {
   }
 }
 
-// A whole number written without blanks.
-std::string Bare(int value) { return std::to_string(value); }
-
 }  // namespace
 
 void DrawCatalogueDetails(const CatalogueCursor& cursor) {
-  scr::BoxOutline(130, 364, 628, 435, 12);
+  scr::BoxOutline(130, 364, 628, 435, scr::kLightRed);
   for (int y = 365; y <= 434; ++y)
     for (int x = 131; x <= 627; ++x) scr::SetPixel(x, y, 0);
 
@@ -169,23 +156,26 @@ void DrawCatalogueDetails(const CatalogueCursor& cursor) {
   const SkeinGeometry g = FindSkeinGeometry(n, inc);
   switch (SkeinCellStatus(n, inc, g)) {
     case CellStatus::kUnstable:
-      PrintAt(47, 18, 9, "SYSTEM IS UNSTABLE");
-      PrintAt(49, 18, 7, "Required initial speeds imply too much kinetic energy.");
-      PrintAt(51, 18, 7, "Orbits can not exist or at least do not have enough stability");
-      PrintAt(52, 18, 7, "to allow the algorithmic search of initial parameters.");
-      PrintAt(54, 18, 13, "Choose a case written in pink.");
+      kit::PrintAt(47, 18, "SYSTEM IS UNSTABLE", 9);
+      kit::PrintAt(49, 18, "Required initial speeds imply too much kinetic energy.", 7);
+      kit::PrintAt(51, 18, "Orbits can not exist or at least do not have enough stability", 7);
+      kit::PrintAt(52, 18, "to allow the algorithmic search of initial parameters.", 7);
+      kit::PrintAt(54, 18, "Choose a case written in pink.", 13);
       break;
     case CellStatus::kTooComplex:
-      PrintAt(47, 18, 7, "SYSTEM IS TOO COMPLEX");
-      PrintAt(49, 18, 7, "The number of equatorial crossings is excessive.");
-      PrintAt(51, 18, 7, "The algorithmic search of initial parameters would be");
-      PrintAt(52, 18, 7, "hazardous and the drawings would be very confused.");
-      PrintAt(54, 18, 13, "Choose a case written in pink.");
+      kit::PrintAt(47, 18, "SYSTEM IS TOO COMPLEX", 7);
+      kit::PrintAt(49, 18, "The number of equatorial crossings is excessive.", 7);
+      kit::PrintAt(51, 18, "The algorithmic search of initial parameters would be", 7);
+      kit::PrintAt(52, 18, "hazardous and the drawings would be very confused.", 7);
+      kit::PrintAt(54, 18, "Choose a case written in pink.", 13);
       break;
     case CellStatus::kValid: {
-      PrintAt(47, 18, 14, "Initial configuration:");
-      PrintAt(47, 41, 14, PolygonLine(n));
-      PrintAt(48, 18, 10, "polar increment between 2 equatorial crossings: " + Bare(inc.nd) + "/" + Bare(inc.dd));
+      kit::PrintAt(47, 18, "Initial configuration:", 14);
+      kit::PrintAt(47, 41, PolygonLine(n), 14);
+      kit::PrintAt(48, 18,
+                   "polar increment between 2 equatorial crossings: " + kit::NumberWithoutBlank(inc.nd) + "/" +
+                       kit::NumberWithoutBlank(inc.dd),
+                   10);
       std::string orbits;
       if (g.orbits == 1)
         orbits = scr::Using("one common orbit for the ## bodies", {double(n)});
@@ -193,9 +183,9 @@ void DrawCatalogueDetails(const CatalogueCursor& cursor) {
         orbits = scr::Using("## individual orbits", {double(g.orbits)});
       else if (g.orbits < n)
         orbits = scr::Using("## orbits with ## bodies per orbit", {double(g.orbits), double(n) / g.orbits});
-      if (!orbits.empty()) PrintAt(50, 18, 13, orbits);
-      PrintAt(52, 18, 5, Bare(g.crossings) + " equatorial crossings per orbit");
-      PrintAt(54, 18, 3, Bare(g.lobes) + " lobes per orbit on XOY projection");
+      if (!orbits.empty()) kit::PrintAt(50, 18, orbits, 13);
+      kit::PrintAt(52, 18, kit::NumberWithoutBlank(g.crossings) + " equatorial crossings per orbit", 5);
+      kit::PrintAt(54, 18, kit::NumberWithoutBlank(g.lobes) + " lobes per orbit on XOY projection", 3);
       break;
     }
   }

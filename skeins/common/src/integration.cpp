@@ -103,47 +103,47 @@ bool SkeinClosureTest(const BodyPositions& start, const BodyPositions& positions
 
 void PilotEulerStep(int n, double dt, SkeinState& state) {
   CheckBodyCount(n);
-  const BodyPositions& p0 = state.StepStartPositions;
-  const PilotDistanceTable& d = state.PilotDistances;
+  const BodyPositions& p0 = state.step_start_positions;
+  const PilotDistanceTable& d = state.pilot_distances;
   double cube[kMaxBodies + 1];  // d x d x d, formed once for the three components
   for (int i = 2; i <= n; ++i) cube[i] = d[i] * d[i] * d[i];
   for (int k = 1; k <= 3; ++k) {
     double a = 0;
     for (int i = 2; i <= n; ++i) a = a + (p0[i][k] - p0[1][k]) / cube[i];
-    state.PilotVelocity[k] = state.StepStartVelocity[k] + a * dt;
-    state.Positions[1][k] = p0[1][k] + state.PilotVelocity[k] * dt;
+    state.pilot_velocity[k] = state.step_start_velocity[k] + a * dt;
+    state.positions[1][k] = p0[1][k] + state.pilot_velocity[k] * dt;
   }
 }
 
-void SymmetricSkeinStep(int n, SkeinState& state, int& stop_flag) {
+void SymmetricSkeinStep(int n, SkeinState& state, bool& stop_flag) {
   PilotEulerStep(n, kTimeStepNumerator / n, state);
-  OrthoSymmetry(n, state.Positions);
-  if (SkeinClosureTest(state.StepStartPositions, state.Positions, state.PilotVelocity)) stop_flag = 1;
+  OrthoSymmetry(n, state.positions);
+  if (SkeinClosureTest(state.step_start_positions, state.positions, state.pilot_velocity)) stop_flag = true;
 }
 
-void LaunchSkein(int n, double vt, double va, SkeinState& state, int& stop_flag) {
-  SetSkeinStartPositions(n, state.Positions);
-  ComputeDistancesFromPilot(n, state.Positions, state.PilotDistances);
-  SetPilotLaunchSpeed(n, vt, va, state.Positions, state.PilotDistances, state.PilotVelocity);
-  stop_flag = 0;
+void LaunchSkein(int n, double vt, double va, SkeinState& state, bool& stop_flag) {
+  SetSkeinStartPositions(n, state.positions);
+  ComputeDistancesFromPilot(n, state.positions, state.pilot_distances);
+  SetPilotLaunchSpeed(n, vt, va, state.positions, state.pilot_distances, state.pilot_velocity);
+  stop_flag = false;
 }
 
-void AdvanceSkein(int n, SkeinState& state, int& stop_flag) {
+void AdvanceSkein(int n, SkeinState& state, bool& stop_flag) {
   CheckBodyCount(n);
   for (int i = 1; i <= n; ++i)
-    for (int k = 1; k <= 3; ++k) state.StepStartPositions[i][k] = state.Positions[i][k];
-  for (int k = 1; k <= 3; ++k) state.StepStartVelocity[k] = state.PilotVelocity[k];
-  ComputeDistancesFromPilot(n, state.StepStartPositions, state.PilotDistances);
+    for (int k = 1; k <= 3; ++k) state.step_start_positions[i][k] = state.positions[i][k];
+  for (int k = 1; k <= 3; ++k) state.step_start_velocity[k] = state.pilot_velocity[k];
+  ComputeDistancesFromPilot(n, state.step_start_positions, state.pilot_distances);
   SymmetricSkeinStep(n, state, stop_flag);
 }
 
 void VirtualDrawingToCrossing(int n, int k, double vt, double va, SkeinState& state, double& angle,
                               double& radius) {
-  int stop = 0;
+  bool stop = false;
   LaunchSkein(n, vt, va, state, stop);
   int turns = 0, crossings = 0;
-  const BodyPosition& p0 = state.StepStartPositions[1];
-  const BodyPosition& p1 = state.Positions[1];
+  const BodyPosition& p0 = state.step_start_positions[1];
+  const BodyPosition& p1 = state.positions[1];
   do {
     scr::Pump();
     AdvanceSkein(n, state, stop);

@@ -58,8 +58,8 @@ LaunchingParameters StartEstimate(int n, PolarIncrement increment) {
   for (const StartRow& r : kStartTable)
     if (r.n == n) {
       LaunchingParameters p;
-      p.VT = double(r.slope) * (m - 1) + double(r.base);
-      p.VA = double(r.top) - double(r.drop) * std::abs(m - r.centre);
+      p.vt = double(r.slope) * (m - 1) + double(r.base);
+      p.va = double(r.top) - double(r.drop) * std::abs(m - r.centre);
       return p;
     }
   throw std::out_of_range("no start estimate for " + std::to_string(n) + " bodies");
@@ -75,8 +75,8 @@ void SearchLaunchingParameters(int n, PolarIncrement increment, int crossings, L
   display.Introduce(crossings);
   params = StartEstimate(n, increment);
   display.DrawTable(crossings);
-  double& vt = params.VT;
-  double& va = params.VA;
+  double& vt = params.vt;
+  double& va = params.va;
   for (int k = 1; k <= crossings - 1; k += 2) {
     double dt = kStartIncrement / k;
     double da = kStartIncrement / k;
@@ -181,7 +181,7 @@ void LaunchSearchTable::DrawTable(int crossings) {
   };
   for (const Heading& h : kHeadings) kit::DrawBigText(h.text, 1, 1, h.x, h.y, 7, 0);
   const int y2 = SearchTableBottom(crossings);
-  scr::BoxOutline(0, 153, 639, y2, 7);
+  scr::BoxOutline(0, 153, 639, y2, scr::kLightGrey);
   scr::Line(0, 188, 639, 188, 7);
   for (int x : {86, 166, 279, 403, 482, 564}) scr::Line(x, 153, x, y2, 7);
   scr::SetTextColour(7);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/geometry.h"
+#include "kit/text.h"
 #include "screen/screen.h"
 
 namespace skeins {
@@ -70,6 +71,36 @@ void DrawRotatedOrbits(int orbits, int first, int last, double rot_oy, double ro
         scr::SetPixel(sx, sy, c);
       }
     }
+}
+
+std::string RotationLabel(std::string_view axis, double angle) {
+  return std::string(axis) + kit::NumberWithoutBlank(std::fabs(angle)) + scr::Cp437("°");
+}
+
+void RunRotationViewer(int orbits, int last, const StoredPath& path, const BodyColours& colours, double oz_step,
+                       int& rot_oy, double& rot_oz) {
+  scr::SetViewport(234, 0, 639, 470);
+  rot_oy = 0;
+  rot_oz = 0;
+  for (;;) {
+    scr::Clear();
+    scr::SetTextColour(7);
+    if (rot_oy != 0) {
+      scr::Locate(1, 43);
+      scr::Print(RotationLabel("RotOY=", rot_oy), false);
+    }
+    if (rot_oz != 0) {
+      scr::Locate(1, 63);
+      scr::Print(RotationLabel("RotOZ=", rot_oz), false);
+    }
+    DrawRotatedOrbits(orbits, 1, last, rot_oy, rot_oz, path, colours);
+    const std::string key = scr::WaitKey();
+    if (key == scr::key::kSpace) return;
+    if (key == scr::key::kDown) rot_oy = rot_oy - 5;
+    if (key == scr::key::kUp) rot_oy = rot_oy + 5;
+    if (key == scr::key::kRight) rot_oz = rot_oz - oz_step;
+    if (key == scr::key::kLeft) rot_oz = rot_oz + oz_step;
+  }
 }
 
 }  // namespace skeins

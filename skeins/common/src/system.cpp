@@ -6,6 +6,7 @@
 
 #include "kit/bigtext.h"
 #include "kit/geometry.h"
+#include "kit/text.h"
 #include "screen/screen.h"
 
 namespace skeins {
@@ -58,15 +59,15 @@ void SetSystemInitialConditions(int n, double tangential, double ascensional, Bo
 void SaveStepStart(int n, SkeinState& state) {
   CheckSystemBodyCount(n);
   for (int i = 1; i <= n; ++i)
-    for (int k = 1; k <= 3; ++k) state.StepStartPositions[i][k] = state.Positions[i][k];
-  for (int k = 1; k <= 3; ++k) state.StepStartVelocity[k] = state.PilotVelocity[k];
+    for (int k = 1; k <= 3; ++k) state.step_start_positions[i][k] = state.positions[i][k];
+  for (int k = 1; k <= 3; ++k) state.step_start_velocity[k] = state.pilot_velocity[k];
 }
 
 void ClearSystemState(int n, SkeinState& state) {
   CheckSystemBodyCount(n);
   for (int i = 1; i <= n; ++i)
-    for (int k = 1; k <= 3; ++k) state.StepStartPositions[i][k] = state.Positions[i][k] = 0;
-  for (int k = 1; k <= 3; ++k) state.StepStartVelocity[k] = state.PilotVelocity[k] = 0;
+    for (int k = 1; k <= 3; ++k) state.step_start_positions[i][k] = state.positions[i][k] = 0;
+  for (int k = 1; k <= 3; ++k) state.step_start_velocity[k] = state.pilot_velocity[k] = 0;
 }
 
 void ParaSymmetry(int n, double angle_step, BodyPositions& positions) {
@@ -95,20 +96,20 @@ bool SystemClosureTest(int n, const BodyPositions& start, const BodyPositions& p
   return dx * dx + dy * dy + z * z < kClosureRadius && start[1][3] < 0 && z > 0;
 }
 
-void SymmetricSystemStep(int n, SkeinKind kind, SkeinState& state, int& stop_flag) {
+void SymmetricSystemStep(int n, SkeinKind kind, SkeinState& state, bool& stop_flag) {
   CheckSystemBodyCount(n);
   PilotEulerStep(n, kSystemTimeStep, state);
   const double step = kit::kTwoPi / n;
   if (kind == SkeinKind::kOrtho)
-    OrthoSymmetry(n, step, state.Positions);
+    OrthoSymmetry(n, step, state.positions);
   else
-    ParaSymmetry(n, step, state.Positions);
-  if (SystemClosureTest(n, state.StepStartPositions, state.Positions)) stop_flag = 1;
+    ParaSymmetry(n, step, state.positions);
+  if (SystemClosureTest(n, state.step_start_positions, state.positions)) stop_flag = true;
 }
 
-void AdvanceSystem(int n, SkeinKind kind, SkeinState& state, int& stop_flag) {
+void AdvanceSystem(int n, SkeinKind kind, SkeinState& state, bool& stop_flag) {
   SaveStepStart(n, state);
-  ComputeDistancesFromPilot(n, state.StepStartPositions, state.PilotDistances);
+  ComputeDistancesFromPilot(n, state.step_start_positions, state.pilot_distances);
   SymmetricSystemStep(n, kind, state, stop_flag);
 }
 
@@ -127,107 +128,11 @@ void CountEquatorialCrossings(const BodyPositions& start, const BodyPositions& p
 
 namespace {
 
-constexpr int kTitleColour = 14, kTextColour = 7, kUnstableColour = 8;
-
-SkeinSystem Ortho(double t, double a, int orbits) { return {SkeinKind::kOrtho, t, a, orbits, 0}; }
-SkeinSystem Para(double t, double a, int orbits) { return {SkeinKind::kPara, t, a, orbits, 0}; }
-
-// A Hexmar cell: its name in yellow, then its description.
-SystemCell Described(SkeinSystem system, std::string_view name, std::initializer_list<std::string_view> text) {
-  SystemCell cell{system, {{name, kTitleColour}}, true};
-  for (const std::string_view line : text) cell.lines.push_back({line, kTextColour});
-  return cell;
-}
-
-SystemCell Stable(SkeinSystem system, std::string_view first, std::string_view second) {
-  return {system, {{first, kTextColour}, {second, kTextColour}}, true};
-}
-
-SystemCell Unstable() {
-  return {Para(0, 0, 0), {{"8 lobe orbit", kUnstableColour}, {"UNSTABLE", kUnstableColour}}, false};
-}
-
-std::vector<TableLine> Label(std::initializer_list<std::string_view> lines) {
-  std::vector<TableLine> label;
-  for (const std::string_view line : lines) label.push_back({line, kTitleColour});
-  return label;
-}
-
-SystemTable MakeHexmarTable() {
-  SystemTable t;
-  t.title = "6 BODIES";
-  t.para_header = "PARA SYSTEMS";
-  t.row_labels = {
-      Label({"  POLAR", "INCREMENT", "    1", " (Pi/3)"}),   Label({"  POLAR", "INCREMENT", "    2", "(2*Pi/3)"}),
-      Label({"  POLAR", "INCREMENT", "    3", "  (Pi)"}),    Label({"  POLAR", "INCREMENT", "    4", "(4*Pi/3)"}),
-      Label({"  POLAR", "INCREMENT", "    5", "(5*Pi/3)"}),
-  };
-  const std::initializer_list<std::string_view> two_by_three = {"2 orbits with 3 bodies each,",
-                                                                "6 equatorial crossings per", "  orbit"};
-  t.cells = {
-      Described(Ortho(1, 0, 2), "Parade of 6 bodies ", {"on the same circle in", "the equatorial plane"}),
-      Described(Ortho(double(0.983f), double(0.19f), 2), "Indian wristband", two_by_three),
-      Described(Ortho(double(0.718f), double(0.75f), 3), "Almost 3 circles on a sphere",
-                {"3 orbits with 2 bodies each,", "2 equatorial crossings per", "  orbit"}),
-      Described(Ortho(double(0.537f), double(0.855f), 2), "Ortho skein", two_by_three),
-      Described(Ortho(double(0.304f), double(0.8485f), 1), "Ortho skein",
-                {"1 common orbit,", "6 equatorial crossings for", "  this orbit"}),
-      Described(Para(double(0.7734f), double(0.54987f), 2), "Two tricorns", two_by_three),
-      Described(Para(double(0.642655f), 0.7830113, 2), "Two folded crescents", two_by_three),
-      Described(Para(double(0.5265f), double(0.88715f), 6), "Six simple orbits",
-                {"6 individual orbits,", "2 equatorial crossings per", "  orbit"}),
-      Described(Para(0.394867825, 0.9151568055, 2), "Para skein", two_by_three),
-      Described(Para(0.208515977, 0.867403925, 2), "Para skein", two_by_three),
-  };
-  return t;
-}
-
-SystemTable MakeOktrinTable() {
-  SystemTable t;
-  t.title = " 8 bodies";
-  t.para_header = "PARA SYSTEMS ";
-  t.rows = 7;
-  t.text_row_step = 3;
-  t.text_row_offset = 2;
-  t.frame_step = 48;
-  t.frame_offset = 10;
-  t.frame_height = 40;
-  t.printed_help_label = true;
-  t.refused_enter_redraws = true;
-  t.row_labels = {
-      Label({"INCREMT=1", " (Pi/4)"}),  Label({"INCREMT=2", " (Pi/2)"}), Label({"INCREMT=3", "(3*Pi/4)"}),
-      Label({"INCREMT=4", "  (Pi)"}),   Label({"INCREMT=5", "(5*Pi/4)"}), Label({"INCREMT=6", "(3*Pi/2)"}),
-      Label({"INCREMT=7", "(7*Pi/4)"}),
-  };
-  auto f = [](float v) { return double(v); };
-  t.cells = {
-      Stable(Ortho(1, 0, 1), "One equatorial circle", "Parade of 8 bodies"),
-      Stable(Ortho(f(0.9f), f(0.52f), 8), "8 individual orbits", "6 eq. crossings per orbit,"),
-      Stable(Ortho(f(0.81f), f(0.662f), 8), "8 complicated orbits", "10 eq crossings per orbit"),
-      Stable(Ortho(f(0.715f), f(0.776f), 8), "8 individual orbits", "2 eq. crossings per orbit"),
-      Stable(Ortho(f(0.61f), f(0.847f), 1), "One common orbit", "8 eq. crossings per orbit"),
-      Stable(Ortho(f(0.477f), f(0.87f), 4), "4 orbits, 2 bodies per orbit", "4 eq. crossings per orbit"),
-      Stable(Ortho(f(0.271f), f(0.845f), 1), "One common orbit", "8 eq. crossings per orbit"),
-      Stable(Para(f(0.80855f), f(0.504f), 2), "2 quadricorns (4 bodies each)", "8 eq. crossings per orbit"),
-      Stable(Para(f(0.711f), f(0.7171775f), 4), "4 tile-shaped orbits", "4 eq. crossings per orbit,"),
-      Unstable(),
-      Stable(Para(f(0.56036f), f(0.89f), 8), "8 individual orbits", "2 eq. crossings per orbit"),
-      Unstable(),
-      Stable(Para(f(0.3656198f), f(0.915f), 4), "4 orbits, 2 bodies per orbit", "4 eq. crossings per orbit"),
-      Unstable(),
-  };
-  return t;
-}
-
-void PrintAt(int row, int column, std::string_view utf8, int colour) {
-  scr::Locate(row, column);
-  scr::SetTextColour(colour);
-  scr::Print(scr::Cp437(utf8));
-}
+constexpr int kTitleColour = scr::kYellow, kTextColour = scr::kLightGrey;
 
 void PrintLines(const std::vector<TableLine>& lines, int first_row, int column) {
   int row = first_row;
-  for (const TableLine& line : lines) PrintAt(row++, column, line.text, line.colour);
+  for (const TableLine& line : lines) kit::PrintAt(row++, column, line.text, line.colour);
 }
 
 // Three nested boxes, insets 0 to 2.
@@ -239,16 +144,6 @@ int FrameTop(const SystemTable& table, int row) { return table.frame_step * row 
 
 }  // namespace
 
-const SystemTable& HexmarSystemTable() {
-  static const SystemTable table = MakeHexmarTable();
-  return table;
-}
-
-const SystemTable& OktrinSystemTable() {
-  static const SystemTable table = MakeOktrinTable();
-  return table;
-}
-
 TableKey ApplySystemTableKey(const SystemTable& table, const std::string& key, SystemCursor& cursor) {
   if (key == scr::key::kEnter) {
     const bool highlighted = cursor.cell >= 1 && cursor.cell <= static_cast<int>(table.cells.size());
@@ -256,15 +151,10 @@ TableKey ApplySystemTableKey(const SystemTable& table, const std::string& key, S
     if (table.refused_enter_redraws) cursor.cell = 0;
     return TableKey::kRefused;
   }
-  if (key.size() == 2) {
-    switch (key[1]) {
-      case 80: ++cursor.row; break;
-      case 72: --cursor.row; break;
-      case 77: ++cursor.column; break;
-      case 75: --cursor.column; break;
-      default: break;
-    }
-  }
+  if (key == scr::key::kDown) ++cursor.row;
+  if (key == scr::key::kUp) --cursor.row;
+  if (key == scr::key::kRight) ++cursor.column;
+  if (key == scr::key::kLeft) --cursor.column;
   cursor.row = std::clamp(cursor.row, 1, table.rows);
   cursor.column = std::clamp(cursor.column, 1, 2);
   cursor.cell = table.rows * cursor.column + cursor.row - table.rows;
@@ -272,9 +162,9 @@ TableKey ApplySystemTableKey(const SystemTable& table, const std::string& key, S
 }
 
 void DrawSystemTable(const SystemTable& table) {
-  PrintAt(2, 2, table.title, kTitleColour);
+  kit::PrintAt(2, 2, table.title, kTitleColour);
   kit::DrawBigText("ORTHO SYSTEMS", 2, 2, 120, 10, kTitleColour, 0);
-  kit::DrawBigText(scr::Cp437(table.para_header), 2, 2, 400, 10, kTitleColour, 0);
+  kit::BigText(table.para_header, 2, 2, 400, 10, kTitleColour);
   for (int r = 1; r <= table.rows; ++r) {
     const int first_row = table.text_row_step * r + table.text_row_offset;
     if (r <= static_cast<int>(table.row_labels.size())) PrintLines(table.row_labels[r - 1], first_row, 2);
@@ -284,7 +174,7 @@ void DrawSystemTable(const SystemTable& table) {
     }
   }
   if (table.printed_help_label)
-    PrintAt(28, 1, "F1: HELP", 10);
+    kit::PrintAt(28, 1, "F1: HELP", 10);
   else
     kit::DrawBigText("F1: HELP", 1, 1, 0, 463, 10, 0);
   TripleFrame(0, 0, 86, 50, kTextColour);
@@ -331,7 +221,7 @@ void ChooseVisualisationMethod(const VisualisationMenuForm& form, int orbit_coun
   int item = 1;
   kit::DrawBigText("VISUALISATION METHOD", 2, 1, form.title_x, form.title_y, kTitleColour, 0);
   const std::string bodies = std::to_string(form.bodies);
-  PrintAt(8, 19, "Simultaneous drawing for the " + bodies + " bodies", kTextColour);
+  kit::PrintAt(8, 19, "Simultaneous drawing for the " + bodies + " bodies", kTextColour);
   scr::Locate(10, 19);
   scr::SetTextColour(kTextColour);
   if (orbit_count == 1) {
@@ -341,8 +231,8 @@ void ChooseVisualisationMethod(const VisualisationMenuForm& form, int orbit_coun
     scr::PrintNumber(orbit_count, false);  // " 2 ": the sign blank before it, a blank after
     scr::Print("orbits");
   }
-  PrintAt(12, 19, "Presentation with spatial rotation", kTextColour);
-  PrintAt(14, 19, "To choose another system", kTextColour);
+  kit::PrintAt(12, 19, "Presentation with spatial rotation", kTextColour);
+  kit::PrintAt(14, 19, "To choose another system", kTextColour);
   scr::Locate(18, 1);
   for (const std::string_view line : {
            "The 2 first presentations consist in 3 views:",
@@ -354,7 +244,7 @@ void ChooseVisualisationMethod(const VisualisationMenuForm& form, int orbit_coun
            "either around OY or around OZ.",
        })
     scr::Print(scr::Cp437(line));
-  if (form.help_label) PrintAt(28, 1, "F1: HELP", 10);
+  if (form.help_label) kit::PrintAt(28, 1, "F1: HELP", 10);
   for (;;) {
     for (int i = 1; i <= 4; ++i) scr::BoxOutline(124, 32 * i + 76, 476, 32 * i + 100, i == item ? kTitleColour : kTextColour);
     const std::string key = scr::WaitKey();

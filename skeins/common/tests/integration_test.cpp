@@ -16,7 +16,7 @@ using skeins::SkeinState;
 // Steps a run from its launch until the step that sets the stop flag.
 int StepsToClosure(int n, double vt, double va) {
   SkeinState s;
-  int stop = 1;
+  bool stop = true;
   skeins::LaunchSkein(n, vt, va, s, stop);
   EXPECT_EQ(stop, 0);
   int steps = 0;
@@ -29,20 +29,20 @@ int StepsToClosure(int n, double vt, double va) {
 
 TEST(SkeinLaunch, StartPositionsOfFourBodiesAndLaunchVelocity) {
   SkeinState s;
-  for (auto& body : s.Positions) body.fill(-7);
-  int stop = 1;
+  for (auto& body : s.positions) body.fill(-7);
+  bool stop = true;
   skeins::LaunchSkein(4, double(0.34f), double(0.86f), s, stop);
   const double expected[5][3] = {{-7, -7, -7}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}};
   for (int i = 0; i <= 4; ++i)
-    for (int k = 1; k <= 3; ++k) EXPECT_NEAR(s.Positions[i][k], expected[i][k - 1], 1e-11) << i << "," << k;
-  EXPECT_EQ(s.Positions[1][1], 1);
-  EXPECT_EQ(s.Positions[5][1], -7);  // bodies beyond n are left alone
-  EXPECT_EQ(s.Positions[1][0], -7);  // and so is component 0
+    for (int k = 1; k <= 3; ++k) EXPECT_NEAR(s.positions[i][k], expected[i][k - 1], 1e-11) << i << "," << k;
+  EXPECT_EQ(s.positions[1][1], 1);
+  EXPECT_EQ(s.positions[5][1], -7);  // bodies beyond n are left alone
+  EXPECT_EQ(s.positions[1][0], -7);  // and so is component 0
   EXPECT_EQ(stop, 0);
-  EXPECT_NEAR(s.PilotDistances[3], 2, 1e-15);
-  EXPECT_EQ(s.PilotVelocity[1], 0);
-  EXPECT_NEAR(s.PilotVelocity[2], 0.33263, 5e-6);
-  EXPECT_NEAR(s.PilotVelocity[3], 0.84135, 5e-6);
+  EXPECT_NEAR(s.pilot_distances[3], 2, 1e-15);
+  EXPECT_EQ(s.pilot_velocity[1], 0);
+  EXPECT_NEAR(s.pilot_velocity[2], 0.33263, 5e-6);
+  EXPECT_NEAR(s.pilot_velocity[3], 0.84135, 5e-6);
 }
 
 TEST(SkeinLaunch, CircularSpeedOfThePolygon) {
@@ -65,15 +65,15 @@ TEST(SymmetricSkeinStep, ClosesAfterTheKnownStepCounts) {
 
 TEST(SymmetricSkeinStep, FirstStepNeverClosesAndTheFlagIsNeverCleared) {
   SkeinState s;
-  int stop;
+  bool stop;
   skeins::LaunchSkein(4, 0.340069, 0.860392, s, stop);
   skeins::AdvanceSkein(4, s, stop);
   // Near the start point and rising, but it started on the plane: no crossing.
-  const double dx = s.Positions[1][1] - 1, y = s.Positions[1][2], z = s.Positions[1][3];
+  const double dx = s.positions[1][1] - 1, y = s.positions[1][2], z = s.positions[1][3];
   EXPECT_LT(dx * dx + y * y + z * z, 0.01);
-  EXPECT_GE(s.PilotVelocity[3], 0);
+  EXPECT_GE(s.pilot_velocity[3], 0);
   EXPECT_EQ(stop, 0);
-  stop = 1;
+  stop = true;
   skeins::AdvanceSkein(4, s, stop);
   EXPECT_EQ(stop, 1);
 }
@@ -172,8 +172,8 @@ TEST_F(VirtualDrawing, CrossingsOfKnownSkeins) {
 }
 
 TEST_F(VirtualDrawing, ForgetsWhatTheStateHeld) {
-  for (auto& body : s.Positions) body.fill(5);
-  s.PilotVelocity.fill(5);
+  for (auto& body : s.positions) body.fill(5);
+  s.pilot_velocity.fill(5);
   skeins::VirtualDrawingToCrossing(4, 1, double(0.34f), double(0.86f), s, angle, radius);
   EXPECT_NEAR(angle, 4.709, 5e-4);
 }
@@ -181,8 +181,8 @@ TEST_F(VirtualDrawing, ForgetsWhatTheStateHeld) {
 TEST_F(VirtualDrawing, ACrossingCountOfZeroOrLessEndsAfterTheFirstStep) {
   for (const int k : {0, -1}) {
     skeins::VirtualDrawingToCrossing(4, k, double(0.34f), double(0.86f), s, angle, radius);
-    EXPECT_EQ(s.StepStartPositions[1][3], 0) << k;  // the step from the launch
-    EXPECT_GT(s.Positions[1][3], 0) << k;
+    EXPECT_EQ(s.step_start_positions[1][3], 0) << k;  // the step from the launch
+    EXPECT_GT(s.positions[1][3], 0) << k;
     EXPECT_NEAR(radius, 1, 1e-3);
   }
 }

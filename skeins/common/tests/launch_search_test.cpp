@@ -77,10 +77,10 @@ TEST(LaunchSearchStart, EstimatesAndCrossingAngle) {
   };
   for (const Case& c : cases) {
     const LaunchingParameters p = skeins::StartEstimate(c.n, {c.nd, c.dd});
-    EXPECT_NEAR(p.VT, c.vt, 1e-6) << c.n << " " << c.nd << "/" << c.dd;
-    EXPECT_NEAR(p.VA, c.va, 1e-6) << c.n << " " << c.nd << "/" << c.dd;
+    EXPECT_NEAR(p.vt, c.vt, 1e-6) << c.n << " " << c.nd << "/" << c.dd;
+    EXPECT_NEAR(p.va, c.va, 1e-6) << c.n << " " << c.nd << "/" << c.dd;
   }
-  EXPECT_EQ(skeins::StartEstimate(4, {1, 1}).VT, double(0.34f));  // single-precision constants
+  EXPECT_EQ(skeins::StartEstimate(4, {1, 1}).vt, double(0.34f));  // single-precision constants
   EXPECT_THROW(skeins::StartEstimate(18, {1, 1}), std::out_of_range);
   EXPECT_NEAR(skeins::CrossingAngle(4, {1, 1}), 4.712388980385, 1e-12);
   EXPECT_NEAR(skeins::CrossingAngle(6, {3, 1}), 3.14159265359, 1e-12);
@@ -111,8 +111,8 @@ TEST_F(LaunchSearch, FourBodiesOneToOne) {
   EXPECT_EQ(rec.done[0].how, CrossingEnd::kConverged);
   EXPECT_EQ(rec.done[1].how, CrossingEnd::kConverged);
   EXPECT_EQ(rec.done[1].last, 3);
-  EXPECT_DOUBLE_EQ(Shown(params.VT, 6), 0.340069);
-  EXPECT_DOUBLE_EQ(Shown(params.VA, 6), 0.860392);
+  EXPECT_DOUBLE_EQ(Shown(params.vt, 6), 0.340069);
+  EXPECT_DOUBLE_EQ(Shown(params.va, 6), 0.860392);
 }
 
 TEST_F(LaunchSearch, SingleCrossingSearches) {
@@ -133,8 +133,8 @@ TEST_F(LaunchSearch, SingleCrossingSearches) {
     ASSERT_EQ(rec.done.size(), 1u);
     EXPECT_EQ(rec.done[0].how, CrossingEnd::kConverged);
     EXPECT_EQ(rec.done[0].last, c.last_iteration);
-    EXPECT_DOUBLE_EQ(Shown(params.VT, 6), c.vt) << c.n;
-    EXPECT_DOUBLE_EQ(Shown(params.VA, 6), c.va) << c.n;
+    EXPECT_DOUBLE_EQ(Shown(params.vt, 6), c.vt) << c.n;
+    EXPECT_DOUBLE_EQ(Shown(params.va, 6), c.va) << c.n;
   }
   // 6 bodies 3/1 ends on its target: angle 3.142 on 3.142, radius 1.001.
   const Recorder rec = Search(6, {3, 1}, 2);
@@ -154,8 +154,8 @@ TEST_F(LaunchSearch, AJumpAwayLeavesTheFactorsAsTheyStand) {
   EXPECT_THROW(skeins::FindLaunchingParameters(4, {1, 1}, 4, params, state, rec), scr::JumpTo<Away>);
   ASSERT_FALSE(rec.rows.empty());
   EXPECT_EQ(rec.finished, 0);
-  EXPECT_EQ(params.VT, rec.rows.back().vt);
-  EXPECT_EQ(params.VA, rec.rows.back().va);
+  EXPECT_EQ(params.vt, rec.rows.back().vt);
+  EXPECT_EQ(params.va, rec.rows.back().va);
 }
 
 // ---------------------------------------------------------------------------
@@ -181,7 +181,7 @@ TEST_F(LaunchSearch, ACrossingBeyondTheIterationsKeepsItsLastCorrection) {
   ASSERT_EQ(rec.done.size(), 1u);
   EXPECT_EQ(rec.done[0].how, CrossingEnd::kIterationLimit);
   EXPECT_EQ(rec.done[0].last, 40);
-  EXPECT_LT(params.VT, rec.rows.back().vt);  // iteration 40's correction applied after its row
+  EXPECT_LT(params.vt, rec.rows.back().vt);  // iteration 40's correction applied after its row
   for (std::size_t i = 1; i < rec.rows.size(); ++i) {
     EXPECT_LT(std::fabs(rec.rows[i].vt - rec.rows[i - 1].vt), 0.1 / 4);
     EXPECT_GT(std::fabs(rec.rows[i].vt - rec.rows[i - 1].vt), 0.1 / 4 / 2 * 0.999);  // halved at most to half the bound
@@ -203,8 +203,8 @@ TEST_F(LaunchSearch, AnAbandonedCrossingHandsItsValuesOn) {
   ASSERT_EQ(rec.rows.size(), 2u);
   EXPECT_NEAR(rec.rows[0].vt, 2.34, 1e-6);
   EXPECT_LT(rec.rows[1].vt, rec.rows[0].vt);
-  EXPECT_LT(params.VT, rec.rows[1].vt);
-  EXPECT_GT(params.VT, 2);
+  EXPECT_LT(params.vt, rec.rows[1].vt);
+  EXPECT_GT(params.vt, 2);
 }
 
 // Where the arithmetic would divide by zero or leave the damping loop without end,
@@ -226,7 +226,7 @@ TEST_F(LaunchSearch, DivisionGuards) {
        1},
       // The angle hits its target exactly at the start while the radius misses: the
       // next increment of VT is 0.
-      {"zero increment", Linear{t, start.VT, start.VA, 1, 0.2, 0.1, 1, 0, 0.5}, 2},
+      {"zero increment", Linear{t, start.vt, start.va, 1, 0.2, 0.1, 1, 0, 0.5}, 2},
       // Derivatives so small that the correction overflows.
       {"non-finite correction",
        [t](int k, double vt, double va, double& angle, double& radius) {

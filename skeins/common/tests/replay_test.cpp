@@ -107,4 +107,12 @@ TEST_F(Replay, StaysWithinTheRecording) {
   EXPECT_NO_THROW(skeins::DrawRotatedOrbits(2, 0, 10, 0, 0, path));
 }
 
+TEST(RotationLabel, ShowsTheAbsoluteAngleWithItsDecimals) {
+  const struct {
+    double angle;
+    const char* text;
+  } cases[] = {{-15, "RotOY=15"}, {5, "RotOY=5"}, {2.5, "RotOY=2.5"}, {-7.5, "RotOY=7.5"}, {360, "RotOY=360"}};
+  for (const auto& c : cases) EXPECT_EQ(skeins::RotationLabel("RotOY=", c.angle), c.text + std::string("\xf8")) << c.angle;
+}
+
 }  // namespace

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/bigtext.h"
+#include "hexmar/tables.h"
+#include "kit/text.h"
 #include "pictures/para_skein.h"
 #include "screen/screen.h"
 
@@ -12,31 +13,21 @@ namespace hexmar {
 
 namespace {
 
-void Big(std::string_view text, int xs, int ys, int x, int y, int colour) {
-  kit::DrawBigText(scr::Cp437(text), xs, ys, x, y, colour, 0);
-}
-
-void PrintAt(int row, int column, std::string_view text, int colour) {
-  scr::Locate(row, column);
-  scr::SetTextColour(colour);
-  scr::Print(scr::Cp437(text));
-}
-
 Build MakeBuild(int bodies) {
   Build b;
   b.bodies = bodies;
   if (bodies == 6) {
     b.colours = {0, 10, 13, 9, 14, 11, 15};
-    b.table = &skeins::HexmarSystemTable();
-    b.menu = skeins::VisualisationMenuForm::Hexmar();
+    b.table = &HexmarSystemTable();
+    b.menu = {6, 130, 92, true};
     b.simultaneous_label = kFrenchCrossingLabel;
     b.simultaneous_label_x = 300;
     b.radius_min = "Rayon mini =#.####";
     b.radius_max = "Rayon maxi =#.####";
   } else {
     b.colours = {0, 10, 13, 9, 14, 11, 6, 12, 15};
-    b.table = &skeins::OktrinSystemTable();
-    b.menu = skeins::VisualisationMenuForm::Oktrin();
+    b.table = &OktrinSystemTable();
+    b.menu = {8, 130, 76, false};
     b.help_label = false;
     b.simultaneous_label = "Number of equatorial crossings:";
     b.simultaneous_label_x = 340;
@@ -50,7 +41,7 @@ Build MakeBuild(int bodies) {
 
 // Four nested yellow frames, insets 0, 2, 4 and 6.
 void TitleFrames() {
-  for (int i = 0; i <= 6; i += 2) scr::BoxOutline(i, i, 639 - i, 479 - i, 14);
+  for (int i = 0; i <= 6; i += 2) scr::BoxOutline(i, i, 639 - i, 479 - i, scr::kYellow);
 }
 
 struct PlacedText {
@@ -67,8 +58,8 @@ struct Section {
 void PrintSections(int first_row, const std::vector<Section>& sections) {
   int row = first_row;
   for (const Section& s : sections) {
-    PrintAt(row++, 1, s.heading, 14);
-    for (const char* line : s.lines) PrintAt(row++, 1, line, 7);
+    kit::PrintAt(row++, 1, s.heading, 14);
+    for (const char* line : s.lines) kit::PrintAt(row++, 1, line, 7);
     ++row;
   }
 }
@@ -129,19 +120,19 @@ void ShowTwoPolygonTitlePage(const Build& build, skeins::BodyColours& colours) {
     plain_row = 11;
     plain = "(comparison or ortho and para skeins)";
   }
-  for (std::size_t i = 0; i < 3; ++i) Big(texts[i].text, 2, 1, texts[i].x, texts[i].y, texts[i].colour);
-  PrintAt(plain_row, 36, plain, 14);
-  for (std::size_t i = 3; i < texts.size(); ++i) Big(texts[i].text, 2, 1, texts[i].x, texts[i].y, texts[i].colour);
+  for (std::size_t i = 0; i < 3; ++i) kit::BigText(texts[i].text, 2, 1, texts[i].x, texts[i].y, texts[i].colour);
+  kit::PrintAt(plain_row, 36, plain, 14);
+  for (std::size_t i = 3; i < texts.size(); ++i) kit::BigText(texts[i].text, 2, 1, texts[i].x, texts[i].y, texts[i].colour);
   if (build.bodies == 6)
-    PrintAt(28, 4, "F1:HELP", 10);
+    kit::PrintAt(28, 4, "F1:HELP", 10);
   else
-    Big("F1: HELP", 1, 1, 24, 447, 10);
+    kit::BigText("F1: HELP", 1, 1, 24, 447, 10);
 }
 
 void ShowCommonElementsPage(const Build& build) {
   scr::Clear();
   if (build.bodies == 6) {
-    Big("COMMON ELEMENTS", 2, 2, 160, 30, 14);
+    kit::BigText("COMMON ELEMENTS", 2, 2, 160, 30, 14);
     PrintSections(7, {
         {"Initial configuration", {"Initial configuration as regular hexagon in equatorial plane"}},
         {"Ascensional speed",
@@ -159,9 +150,9 @@ void ShowCommonElementsPage(const Build& build) {
          {"In case of 6 bodies, symmetric computation becomes necessary at least for",
           "the PARA systems which are very sensitive to all variations. "}},
     });
-    PrintAt(28, 1, "F1: HELP ", 10);
+    kit::PrintAt(28, 1, "F1: HELP ", 10);
   } else {
-    Big("COMMON FEATURES", 2, 2, 160, 20, 14);
+    kit::BigText("COMMON FEATURES", 2, 2, 160, 20, 14);
     PrintSections(5, {
         {"Initial configuration",
          {"Initial configuration is a regular octogon in equatorial plane which can be",
@@ -182,7 +173,7 @@ void ShowCommonElementsPage(const Build& build) {
           "PARA systems which are very sensitive to all variations and rounding errors.",
           "Despite this precaution, some systems remain unstable."}},
     });
-    PrintAt(28, 1, "F1: HELP", 10);
+    kit::PrintAt(28, 1, "F1: HELP", 10);
   }
 }
 

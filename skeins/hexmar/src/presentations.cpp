@@ -5,7 +5,7 @@
 #include <string>
 
 #include "hexmar/program.h"
-#include "kit/bigtext.h"
+#include "kit/text.h"
 #include "screen/screen.h"
 
 namespace hexmar {
@@ -13,25 +13,25 @@ namespace hexmar {
 void Program::SimultaneousPresentation() {
   scr::Clear();
   DrawHelpLabel();
-  skeins::DrawBodiesThreeViews(N, state.Positions, inclination, colours);
+  skeins::DrawBodiesThreeViews(N, state.positions, inclination, colours);
   kit::WaitSpaceBar();
-  skeins::ShowCurrentConfiguration(N, state.Positions, inclination, colours, skeins::EdgeStyle::kPlain);
+  skeins::ShowCurrentConfiguration(N, state.positions, inclination, colours, skeins::EdgeStyle::kPlain);
   kit::WaitSpaceBar();
-  skeins::DrawBodiesThreeViews(N, state.Positions, inclination, colours);
+  skeins::DrawBodiesThreeViews(N, state.positions, inclination, colours);
 
   radius_min2 = radius_max2 = 1;  // the pilot starts on the unit circle
   SetDrawingKeysHelp(build, help_lines, help_point);
   DrawCrossingLabel(build.simultaneous_label, build.simultaneous_label_x);
   do {
     SystemStep();
-    skeins::CountEquatorialCrossings(state.StepStartPositions, state.Positions, crossing_count);
-    skeins::DrawTrailThreeViews(N, state.Positions, inclination, colours);
+    skeins::CountEquatorialCrossings(state.step_start_positions, state.positions, crossing_count);
+    skeins::DrawTrailThreeViews(N, state.positions, inclination, colours);
     Delay();
-    const auto& p = state.Positions[1];
+    const auto& p = state.positions[1];
     const double r2 = p[1] * p[1] + p[2] * p[2] + p[3] * p[3];
     if (r2 < radius_min2) radius_min2 = r2;
     if (r2 > radius_max2) radius_max2 = r2;
-  } while (stop_flag != 1);
+  } while (!stop_flag);
 
   // The radii in grey, whatever colour was printed last.
   scr::SetTextColour(7);
@@ -48,22 +48,22 @@ void Program::SuccessivePresentation() {
   // Every body in turn, also where bodies share an orbit; the trails add up.
   for (int b = 1; b <= N; ++b) {
     if (build.blank_count_before_body)
-      kit::DrawBigText(scr::Cp437(std::string(kFrenchCrossingLabel) + "    "), 1, 1, 300, 464, 7, 0);
+      kit::BigText(std::string(kFrenchCrossingLabel) + "    ", 1, 1, 300, 464, 7);
     skeins::ClearSystemState(N, state);
-    skeins::SetSystemInitialConditions(N, system.TangentialFactor, system.AscensionalFactor, state.Positions,
-                                       state.PilotVelocity);
+    skeins::SetSystemInitialConditions(N, system.tangential_factor, system.ascensional_factor, state.positions,
+                                       state.pilot_velocity);
     run_steps = 0;
-    skeins::DrawBodiesThreeViews(N, state.Positions, inclination, colours);
+    skeins::DrawBodiesThreeViews(N, state.positions, inclination, colours);
     SetDrawingKeysHelp(build, help_lines, help_point);
     crossing_count = 0;
-    stop_flag = 0;
+    stop_flag = false;
     DrawCrossingLabel(kFrenchCrossingLabel, 300);
     do {
       SystemStep();
-      skeins::CountEquatorialCrossings(state.StepStartPositions, state.Positions, crossing_count);
-      skeins::DrawBodyTrailThreeViews(b, state.Positions, inclination, colours);
+      skeins::CountEquatorialCrossings(state.step_start_positions, state.positions, crossing_count);
+      skeins::DrawBodyTrailThreeViews(b, state.positions, inclination, colours);
       Delay();
-    } while (stop_flag != 1);
+    } while (!stop_flag);
     kit::WaitSpaceBar();
   }
 }
@@ -72,9 +72,9 @@ void Program::RotationPresentation() {
   scr::SetMode();
   scr::SetTextRows(60);
   SetRotationKeysHelp(build, help_lines, help_point);
-  record = skeins::StoredPath(system.OrbitCount, kRecordedStepsMax);
+  orbit_record = skeins::StoredPath(system.orbit_count, kRecordedStepsMax);
   recorded_steps = 0;
-  stop_flag = 0;
+  stop_flag = false;
   scr::Clear();
   DrawHelpLabel();
 
@@ -83,33 +83,14 @@ void Program::RotationPresentation() {
   do {
     recorded_steps = recorded_steps + 1;
     SystemStep();
-    skeins::DrawTrailTwoViews(system.OrbitCount, state.Positions, colours);
-    for (int j = 1; j <= system.OrbitCount; ++j) record.Record(j, recorded_steps, state.Positions[j]);
-  } while (stop_flag != 1 && recorded_steps < kRecordedStepsMax);
+    skeins::DrawTrailTwoViews(system.orbit_count, state.positions, colours);
+    for (int j = 1; j <= system.orbit_count; ++j) orbit_record.Record(j, recorded_steps, state.positions[j]);
+  } while (!stop_flag && recorded_steps < kRecordedStepsMax);
 
-  // The viewer: the right part redrawn after every key, the two left views kept.
-  scr::SetViewport(234, 0, 639, 470);
-  inclination = 0;
-  rot_oz = 0;
-  for (;;) {
-    scr::Clear();
-    scr::SetTextColour(7);
-    if (inclination != 0) {
-      scr::Locate(1, 43);
-      scr::Print(RotationLabel("RotOY=", inclination), false);
-    }
-    if (rot_oz != 0) {
-      scr::Locate(1, 63);
-      scr::Print(RotationLabel("RotOZ=", rot_oz), false);
-    }
-    skeins::DrawRotatedOrbits(system.OrbitCount, 1, recorded_steps, inclination, rot_oz, record, colours);
-    const std::string key = scr::WaitKey();
-    if (key == scr::key::kSpace) return;  // to the menu, which lifts the viewport
-    if (key == scr::key::kDown) inclination = inclination - 5;
-    if (key == scr::key::kUp) inclination = inclination + 5;
-    if (key == scr::key::kRight) rot_oz = rot_oz - build.rot_oz_step;
-    if (key == scr::key::kLeft) rot_oz = rot_oz + build.rot_oz_step;
-  }
+  // The viewer: the right part redrawn after every key, the two left views kept;
+  // back to the menu, which lifts the viewport.
+  skeins::RunRotationViewer(system.orbit_count, recorded_steps, orbit_record, colours, build.rot_oz_step, inclination,
+                            rot_oz);
 }
 
 }  // namespace hexmar

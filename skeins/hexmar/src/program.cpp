@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/bigtext.h"
+#include "kit/text.h"
 #include "screen/screen.h"
 
 void RunHexmar() {
@@ -25,12 +26,6 @@ struct TableLabel {};
 
 }  // namespace
 
-std::string RotationLabel(std::string_view axis, double angle) {
-  std::string value = scr::NumberText(std::fabs(angle));
-  if (!value.empty() && value.front() == ' ') value.erase(0, 1);
-  return std::string(axis) + value + scr::Cp437("°");
-}
-
 void DrawCrossingCount(int count) {
   // 616..639 holds three characters: blanks paint their cells black.
   std::string text = scr::NumberText(count);
@@ -46,7 +41,7 @@ void Program::Run() {
       3,
       [](void* self) {
         auto& p = *static_cast<Program*>(self);
-        skeins::ShowCurrentConfiguration(p.N, p.state.Positions, p.inclination, p.colours, skeins::EdgeStyle::kPlain);
+        skeins::ShowCurrentConfiguration(p.N, p.state.positions, p.inclination, p.colours, skeins::EdgeStyle::kPlain);
       },
       this);
   scr::AttachHandler(6, [](void*) { throw scr::JumpTo<MenuLabel>{}; });
@@ -100,7 +95,7 @@ Program::Step Program::MenuStep() {
   scr::Clear();
   scr::SetMode();
   scr::SetTextRows(30);
-  skeins::ChooseVisualisationMethod(build.menu, system.OrbitCount, presentation_choice);
+  skeins::ChooseVisualisationMethod(build.menu, system.orbit_count, presentation_choice);
   if (presentation_choice == 4) return Step::kTable;
   PresentationSetUp();
   switch (presentation_choice) {
@@ -122,19 +117,19 @@ void Program::PresentationSetUp() {
   for (int f : {11, 12, 3, 6, 7}) scr::Arm(f);
   colours = build.BodyColours();  // the title picture took the table for its own
   skeins::ClearSystemState(N, state);
-  skeins::SetSystemInitialConditions(N, system.TangentialFactor, system.AscensionalFactor, state.Positions,
-                                     state.PilotVelocity);
+  skeins::SetSystemInitialConditions(N, system.tangential_factor, system.ascensional_factor, state.positions,
+                                     state.pilot_velocity);
   inclination = -20;
   rot_oz = 0;
   crossing_count = 0;
-  stop_flag = 0;
+  stop_flag = false;
   run_steps = 0;
   delay.value = 16384;
 }
 
 void Program::SystemStep() {
   scr::Pump();
-  skeins::AdvanceSystem(N, system.Kind, state, stop_flag);
+  skeins::AdvanceSystem(N, system.kind, state, stop_flag);
   ++run_steps;
 }
 
@@ -145,7 +140,7 @@ void Program::DrawHelpLabel() {
 }
 
 void Program::DrawCrossingLabel(std::string_view label, int x) {
-  kit::DrawBigText(scr::Cp437(label), 1, 1, x, 464, 7, 0);
+  kit::BigText(label, 1, 1, x, 464, 7);
   DrawCrossingCount(crossing_count);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hexmar/program.h"
+#include "hexmar/tables.h"
 #include "kit/bigtext.h"
 #include "kit/help.h"
 #include "screen/screen.h"
@@ -144,7 +145,7 @@ bool IsMenu(const Shot& s, int bodies) {
 // The system table with no cell highlighted: every cell frame grey.
 bool IsTableWithoutHighlight(const Shot& s, int bodies) {
   if (!TextAt(s, 2, 2, bodies == 6 ? "6 BODIES" : " 8 bodies", 14)) return false;
-  const skeins::SystemTable& t = bodies == 6 ? skeins::HexmarSystemTable() : skeins::OktrinSystemTable();
+  const skeins::SystemTable& t = bodies == 6 ? hexmar::HexmarSystemTable() : hexmar::OktrinSystemTable();
   for (int r = 1; r <= t.rows; ++r)
     for (int x0 : {95, 372})
       if (s.At(x0, t.frame_step * r + t.frame_offset) != 7) return false;
@@ -503,8 +504,8 @@ TEST_F(Flow, TheParadeIsRecordedForTheWholeRecordAndF7LeavesTheViewerForTheWhole
   EXPECT_FALSE(table.viewport.set);
   EXPECT_EQ(table.rows, 30);
   const auto fresh = Render(30, [] {
-    skeins::DrawSystemTable(skeins::HexmarSystemTable());
-    skeins::DrawSystemCellFrames(skeins::HexmarSystemTable(), 0);
+    skeins::DrawSystemTable(hexmar::HexmarSystemTable());
+    skeins::DrawSystemCellFrames(hexmar::HexmarSystemTable(), 0);
   });
   EXPECT_TRUE(SameRect(table, fresh, 0, 0, 639, 479));
 }
@@ -536,17 +537,9 @@ TEST_F(Screen, ACrossingCountLeavesNothingOfALongerOne) {
   }
 }
 
-TEST(RotationLabel, ShowsTheAbsoluteAngleWithItsDecimals) {
-  const struct {
-    double angle;
-    const char* text;
-  } cases[] = {{-15, "RotOY=15"}, {5, "RotOY=5"}, {2.5, "RotOY=2.5"}, {-7.5, "RotOY=7.5"}, {360, "RotOY=360"}};
-  for (const auto& c : cases) EXPECT_EQ(hexmar::RotationLabel("RotOY=", c.angle), c.text + std::string("\xf8")) << c.angle;
-}
-
 TEST(Builds, OnlySixAndEightBodies) {
-  EXPECT_EQ(hexmar::BuildFor(6).table, &skeins::HexmarSystemTable());
-  EXPECT_EQ(hexmar::BuildFor(8).table, &skeins::OktrinSystemTable());
+  EXPECT_EQ(hexmar::BuildFor(6).table, &hexmar::HexmarSystemTable());
+  EXPECT_EQ(hexmar::BuildFor(8).table, &hexmar::OktrinSystemTable());
   EXPECT_EQ(hexmar::BuildFor(8).BodyColours().Of(6), 6);
   EXPECT_EQ(hexmar::BuildFor(6).BodyColours().Of(6), 15);
   EXPECT_THROW(hexmar::BuildFor(4), std::out_of_range);

@@ -2,17 +2,13 @@
 
 #include <array>
 
-#include "kit/bigtext.h"
+#include "kit/text.h"
 #include "pictures/ortho_skein.h"
 #include "screen/screen.h"
 
 namespace norvath {
 
 namespace {
-
-void Big(const char* text, int xs, int ys, int x, int y, int colour) {
-  kit::DrawBigText(scr::Cp437(text), xs, ys, x, y, colour, 0);
-}
 
 const std::array<PrinciplePage, 6> kPages = {{
     {"Principles of SKEINS configurations",
@@ -159,7 +155,7 @@ const PrinciplePage& Principles(int page) { return kPages.at(page - 1); }
 
 void ShowSkeinTitlePage(skeins::BodyColours& colours) {
   scr::SetMode();
-  for (int i = 0; i <= 6; i += 2) scr::BoxOutline(i, i, 639 - i, 479 - i, 14);
+  for (int i = 0; i <= 6; i += 2) scr::BoxOutline(i, i, 639 - i, 479 - i, scr::kYellow);
   pictures::DrawOrthoSkein(120, 114, 0, pictures::OrthoSkeinForm::Title(&colours));
   struct Text {
     const char* text;
@@ -181,8 +177,8 @@ void ShowSkeinTitlePage(skeins::BodyColours& colours) {
       {"the chosen pilot body is applied to", 13, 396, 6},
       {"the other ones in strict symmetry.", 16, 420, 6},
   };
-  for (const Text& t : kTexts) Big(t.text, 2, 1, t.x, t.y, t.colour);
-  Big("F1: Help", 1, 1, 16, 447, 10);
+  for (const Text& t : kTexts) kit::BigText(t.text, 2, 1, t.x, t.y, t.colour);
+  kit::BigText("F1: Help", 1, 1, 16, 447, 10);
 }
 
 void ShowSkeinPrinciples() {
@@ -201,7 +197,7 @@ void ShowSkeinPrinciples() {
       scr::Locate(row++, 1);
       scr::Print(scr::Cp437(line));
     }
-    if (page.help_label) Big("F1: Help", 1, 1, 0, 463, 10);
+    if (page.help_label) kit::BigText("F1: Help", 1, 1, 0, 463, 10);
     kit::WaitSpaceBar();
   }
 }

@@ -12,10 +12,10 @@ namespace norvath {
 void Program::CountCrossing() {
   // A strict change of sign of the pilot's height: leaving the plane at the start
   // is no crossing.
-  if (state.Positions[1][3] * state.StepStartPositions[1][3] < 0) {
-    if (crossing_counter == 32767) throw std::overflow_error("Overflow");
-    crossing_counter = crossing_counter + 1;
-    crossing_label.Draw(crossing_counter);
+  if (state.positions[1][3] * state.step_start_positions[1][3] < 0) {
+    if (crossing_count == 32767) throw std::overflow_error("Overflow");
+    crossing_count = crossing_count + 1;
+    crossing_label.Draw(crossing_count);
   }
 }
 
@@ -24,47 +24,47 @@ void Program::Delay() {
   kit::BusyDelay(delay.value, work);
 }
 
-void Program::SimultaneousDrawing() {
+void Program::SimultaneousPresentation() {
   scr::Arm(1);
   SetGeneralHelp(help_lines);
   kit::DrawBigText("F1: Help", 1, 1, 0, 471, 10, 0);
-  skeins::DrawBodiesThreeViews(N, state.Positions, inclination, colours);
+  skeins::DrawBodiesThreeViews(N, state.positions, inclination, colours);
   kit::WaitSpaceBar();
-  skeins::ShowCurrentConfiguration(N, state.Positions, inclination, colours);
+  skeins::ShowCurrentConfiguration(N, state.positions, inclination, colours);
   kit::WaitSpaceBar();
-  skeins::DrawBodiesThreeViews(N, state.Positions, inclination, colours);
+  skeins::DrawBodiesThreeViews(N, state.positions, inclination, colours);
   SetDrawingHelp(help_lines);
   do {
     SkeinStep();
     CountCrossing();
-    skeins::DrawTrailThreeViews(N, state.Positions, inclination, colours);
+    skeins::DrawTrailThreeViews(N, state.positions, inclination, colours);
     Delay();
-  } while (!closed);
+  } while (!stop_flag);
   kit::WaitSpaceBar();
 }
 
-void Program::SuccessiveDrawings() {
+void Program::SuccessivePresentation() {
   scr::Arm(1);
   // Every body in turn, also where bodies share an orbit; the trails add up.
   for (int body = 1; body <= N; ++body) {
-    closed = 0;
-    crossing_counter = 0;
+    stop_flag = false;
+    crossing_count = 0;
     delay.value = 16384;
     LaunchSetUp();
-    skeins::DrawBodiesThreeViews(N, state.Positions, inclination, colours);
+    skeins::DrawBodiesThreeViews(N, state.positions, inclination, colours);
     SetDrawingHelp(help_lines);
     do {
       SkeinStep();
       CountCrossing();
-      skeins::DrawBodyTrailThreeViews(body, state.Positions, inclination, colours);
+      skeins::DrawBodyTrailThreeViews(body, state.positions, inclination, colours);
       Delay();
-    } while (!closed);
+    } while (!stop_flag);
     // The key that ends the wait stays pending: the menu reads it.
     scr::Wait(-1);
   }
 }
 
-void Program::RotationInSpace() {
+void Program::RotationPresentation() {
   scr::Arm(1);
   SetRotationHelp(help_lines);
 
@@ -77,7 +77,7 @@ void Program::RotationInSpace() {
   budget.Take(bytes);
   record_bytes = bytes;
   orbit_record = skeins::StoredPath(geometry.orbits, closure_step_count);
-  closed = 0;
+  stop_flag = false;
   int t = 0;
   LaunchSetUp();
 
@@ -85,25 +85,25 @@ void Program::RotationInSpace() {
   // perspective, no delay. Writing past the last record is a trapped error.
   do {
     SkeinStep();
-    skeins::DrawTrailTwoViews(geometry.orbits, state.Positions, colours);
-    for (int o = 1; o <= geometry.orbits; ++o) orbit_record.Record(o, t, state.Positions[o]);
+    skeins::DrawTrailTwoViews(geometry.orbits, state.positions, colours);
+    for (int o = 1; o <= geometry.orbits; ++o) orbit_record.Record(o, t, state.positions[o]);
     t = t + 1;
-  } while (!closed);
+  } while (!stop_flag);
 
   // The viewer: the right part of the screen redrawn after every key; the two
   // left views and the texts left of x = 234 stay.
   SetViewerViewport();
   inclination = 0;
-  rotation_oz = 0;
+  rot_oz = 0;
   for (;;) {
     scr::Clear();
     scr::SetTextColour(7);
     if (inclination != 0) skeins::PrintDoubleSize(RotationLabel("OY", inclination), 1, 60, 7);
-    if (rotation_oz != 0) skeins::PrintDoubleSize(RotationLabel("OZ", rotation_oz), 3, 60, 7);
+    if (rot_oz != 0) skeins::PrintDoubleSize(RotationLabel("OZ", rot_oz), 3, 60, 7);
     // Records 0..t - 1, those written: the memorisation run's 0..ClosureStepCount - 1
     // unless the skein changed since (F6 from the catalogue) and closed earlier.
-    skeins::DrawRotatedOrbits(geometry.orbits, 0, t - 1, inclination, rotation_oz, orbit_record, colours);
-    TurnViewer(scr::WaitKey(), inclination, rotation_oz);
+    skeins::DrawRotatedOrbits(geometry.orbits, 0, t - 1, inclination, rot_oz, orbit_record, colours);
+    TurnViewer(scr::WaitKey(), inclination, rot_oz);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "kit/bigtext.h"
+#include "kit/text.h"
 #include "screen/screen.h"
 #include "skeins/catalogue.h"
 #include "skeins/launch_search.h"
@@ -22,10 +23,6 @@ namespace {
 // Labels of the main flow that the F6 and F7 handlers jump to.
 struct MenuLabel {};
 struct CatalogueLabel {};
-
-void Big(const std::string& text, int xs, int ys, int x, int y, int colour) {
-  kit::DrawBigText(scr::Cp437(text), xs, ys, x, y, colour, 0);
-}
 
 // The sum of two of the program's 16-bit integers.
 int AddInt16(int a, int b) {
@@ -92,7 +89,7 @@ void Program::Run() {
       3,
       [](void* self) {
         auto& p = *static_cast<Program*>(self);
-        skeins::ShowCurrentConfiguration(p.N, p.state.Positions, p.inclination, p.colours);
+        skeins::ShowCurrentConfiguration(p.N, p.state.positions, p.inclination, p.colours);
       },
       this);
   scr::AttachHandler(6, [](void*) { throw scr::JumpTo<MenuLabel>{}; });
@@ -142,7 +139,7 @@ void Program::ErrorTrap() {
   LiftViewport();
 }
 
-void Program::ShowHelp() { kit::ShowHelpWindow(help_lines, 320, 240, kit::kNorvathHelp); }
+void Program::ShowHelp() { kit::ShowHelpWindow(help_lines, 320, 240, kHelpForm); }
 
 void Program::SetViewerViewport() { scr::SetViewport(234, 0, 639, 470); }
 
@@ -157,11 +154,11 @@ void Program::TitleStep() {
   ShowSkeinPrinciples();
 }
 
-void Program::LaunchSetUp() { skeins::LaunchSkein(N, launch.VT, launch.VA, state, closed); }
+void Program::LaunchSetUp() { skeins::LaunchSkein(N, launch.vt, launch.va, state, stop_flag); }
 
 void Program::SkeinStep() {
   scr::Pump();
-  skeins::AdvanceSkein(N, state, closed);
+  skeins::AdvanceSkein(N, state, stop_flag);
 }
 
 void Program::CatalogueStep() {
@@ -169,7 +166,7 @@ void Program::CatalogueStep() {
   scr::Arm(7);
   LiftViewport();
   SetCatalogueHelp(help_lines);
-  crossing_counter = 0;
+  crossing_count = 0;
   skeins::SelectSkeinFromCatalogue(N, increment);
 
   SetPreparationHelp(help_lines);
@@ -181,7 +178,7 @@ void Program::CatalogueStep() {
   // The memorisation run: the orbit once to its closure, nothing drawn, to size
   // its recording.
   LaunchSetUp();
-  closed = 0;
+  stop_flag = false;
   closure_step_count = 0;
   const double kb_per_step = skeins::Int16Product(6, geometry.orbits) / 1000.0;
   do {
@@ -189,18 +186,18 @@ void Program::CatalogueStep() {
     if (closure_step_count == INT32_MAX) throw std::overflow_error("Overflow");
     ++closure_step_count;
     memorisation_need = closure_step_count * kb_per_step;
-  } while (!closed);
+  } while (!stop_flag);
 
   scr::SetTextColour(12);
   scr::Locate(27, 1);
   if (free_memory_kb - 10 >= memorisation_need) {
-    rotation_available = 1;
+    rotation_available = true;
     scr::Print(scr::Using("Memorisation of this skein under parametric form (### Ko) is done inside       ",
                           {memorisation_need}));
     scr::Print(scr::Using("remining conventional memory (### Ko).                                         ",
                           {double(free_memory_kb)}));
   } else {
-    rotation_available = 0;
+    rotation_available = false;
     scr::Print("Static presentation only will be proposed as there is not enough conventional  ");
     scr::Print(scr::Using("memory (### Ko) to show this skein with rotation in space (### Ko).            ",
                           {double(free_memory_kb), memorisation_need}));
@@ -217,8 +214,8 @@ Program::Step Program::MenuStep() {
   LiftViewport();
   scr::Clear();
   skeins::ShowSkeinGeometry(N, increment, geometry);
-  Big("METHODS OF PRESENTATION", 2, 1, 116, 236, 14);
-  Big("F1: Help", 1, 1, 0, 463, 10);
+  kit::BigText("METHODS OF PRESENTATION", 2, 1, 116, 236, 14);
+  kit::BigText("F1: Help", 1, 1, 0, 463, 10);
 
   scr::SetTextColour(7);
   scr::Locate(18, 15);
@@ -233,7 +230,7 @@ Program::Step Program::MenuStep() {
     scr::Print("orbits");
   }
   scr::Locate(22, 15);
-  scr::Print(rotation_available == 1 ? "Presentation with rotation in space"
+  scr::Print(rotation_available ? "Presentation with rotation in space"
                                      : "Rotation in space is not available for this skein.");
   scr::Locate(26, 1);
   scr::Print("All presentations show 3 views:");
@@ -242,7 +239,7 @@ Program::Step Program::MenuStep() {
 
   for (;;) {
     for (int i = 1; i <= 3; ++i) {
-      frame_colours[i] = i == presentation_choice ? 14 : 7;
+      frame_colours[i] = i == presentation_choice ? scr::kYellow : scr::kLightGrey;
       scr::BoxOutline(80, 236 + 32 * i, 520, 260 + 32 * i, frame_colours[i]);
     }
     const std::string key = scr::WaitKey();
@@ -258,23 +255,23 @@ Program::Step Program::MenuStep() {
   DrawingScreen();
   LaunchSetUp();
   inclination = -20;
-  rotation_oz = 0;
-  crossing_counter = 0;
-  closed = 0;
+  rot_oz = 0;
+  crossing_count = 0;
+  stop_flag = false;
   delay.value = 16384;
   scr::Locate(1, 40);
   scr::Print("Frontwards inclination of OZ:" + scr::NumberText(std::abs(inclination)));
 
   switch (presentation_choice) {
     case 1:
-      SimultaneousDrawing();
+      SimultaneousPresentation();
       break;
     case 2:
-      SuccessiveDrawings();
+      SuccessivePresentation();
       break;
     default:
-      if (rotation_available != 1) return Step::kCatalogue;
-      RotationInSpace();  // left only through the function keys
+      if (!rotation_available) return Step::kCatalogue;
+      RotationPresentation();  // left only through the function keys
       break;
   }
   return Step::kMenu;
@@ -284,7 +281,7 @@ void Program::DrawingScreen() {
   scr::Clear();
   scr::SetMode();
   scr::SetTextRows(60);
-  Big("F1: Help", 1, 1, 0, 471, 10);
+  kit::BigText("F1: Help", 1, 1, 0, 471, 10);
   scr::SetTextColour(7);
   scr::Locate(1, 1);
   scr::Print("Configuration with" + scr::NumberText(N) + " bodies");

@@ -7,6 +7,7 @@
 #include "kit/bigtext.h"
 #include "kit/help.h"
 #include "norvath/pages.h"
+#include "norvath/program.h"
 #include "screen/screen.h"
 #include "screen/test_screen.h"
 #include "screen/testing.h"
@@ -35,7 +36,7 @@ TEST(HelpLines, EachScreenShowsAllItsLinesInTheHelpWindow) {
     norvath::SetRotationHelp(lines);
     c.set(lines);
     for (int rows : {30, 60}) {
-      const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, rows, kit::kNorvathHelp);
+      const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, rows, norvath::kHelpForm);
       EXPECT_EQ(box.lines, c.lines) << c.screen;
       EXPECT_GE(box.x1, 0) << c.screen;
       EXPECT_LE(box.x2, 639) << c.screen;

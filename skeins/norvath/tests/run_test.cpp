@@ -11,7 +11,8 @@
 #include "kit/bigtext.h"
 #include "kit/help.h"
 #include "norvath/pages.h"
-#include "screen/program_run.h"
+#include "norvath/program.h"
+#include "screen/program_run_test.h"
 #include "screen/screen.h"
 #include "screen/test_screen.h"
 #include "screen/testing.h"
@@ -21,7 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using scr::testing::ProgramFolder;
 using scr::testing::RunResult;
 using scr::testing::Snapshot;
 
@@ -66,18 +66,15 @@ const std::string kToCatalogue = Repeat("idle\nkey Space\n", 7);
 // presentation menu.
 const std::string kToMenu = kToCatalogue + "idle\nkey Enter\nidle\nkey Space\n";
 
-class Norvath : public ::testing::Test {
+class Norvath : public scr::testing::ProgramRunTest {
  protected:
+  Norvath() : ProgramRunTest(ORBITS_PATH, "Norvath") {}
   void SetUp() override {
     // The programs Norvath starts: stand-ins that record their start.
     for (const std::string name : {"Talmec", "Quisar"})
       folder.AddScript(name, "#!/bin/sh\necho " + name + " > started.txt\n");
   }
 
-  RunResult Start(const std::string& script) { return folder.Run("Norvath", script); }
-  Snapshot Snap(const std::string& name) const { return folder.Snap(name); }
-
-  ProgramFolder folder{ORBITS_PATH, {"Norvath"}};
 };
 
 bool IsCatalogue(const Snapshot& s) { return BigTextAt(s, 60, "CATALOGUE OF ORTHO SKEINS", 2, 2, 114, 0, 14); }
@@ -129,7 +126,7 @@ TEST_F(Norvath, FromTheTitleThroughTheSearchToTheSimultaneousDrawingAndBack) {
   const Snapshot help = Snap("help.png");
   kit::HelpLines lines(norvath::kHelpEntries);
   norvath::SetPresentationMenuHelp(lines);
-  const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 30, kit::kNorvathHelp);
+  const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 30, norvath::kHelpForm);
   EXPECT_EQ(box.lines, 9);
   EXPECT_EQ(help.At(box.x1, box.y1), 14);
   EXPECT_EQ(help.At(box.x2, box.y2), 14);
@@ -245,7 +242,7 @@ TEST_F(Norvath, TheViewerTurnsTheRecordingAndLabelsItsAngles) {
   // trace.
   kit::HelpLines lines(norvath::kHelpEntries);
   norvath::SetRotationHelp(lines);
-  const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 60, kit::kNorvathHelp);
+  const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 60, norvath::kHelpForm);
   EXPECT_EQ(box.lines, 13);
   EXPECT_GE(box.x1, 234);
   const Snapshot help = Snap("help.png");
@@ -283,7 +280,7 @@ TEST_F(Norvath, F1DuringTheGeometryAndTheSearchLeavesTheirPageAsWithoutIt) {
   ASSERT_TRUE(page.ok());
   kit::HelpLines lines(norvath::kHelpEntries);
   norvath::SetPreparationHelp(lines);
-  const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 30, kit::kNorvathHelp);
+  const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 30, norvath::kHelpForm);
   // F1 in a geometry line, in the enlarged heading of the search, in the header
   // of its table and in a row of it.
   for (const int step : {50, 3000, 8000, 60000}) {
@@ -392,10 +389,18 @@ TEST_F(Norvath, AProgramFileThatCannotBeStartedLeadsBackToTheTitlePage) {
     EXPECT_TRUE(IsTitlePage(title));  // over the whole screen: the viewport was lifted
     EXPECT_TRUE(BigTextAt(title, c.rows, "   ORTHO SKEINS", 2, 1, 268, 40, 14));
   }
-  // With the file in place the program hands over: the synoptic panel starts in
-  // the same process and ends on F10.
+  // With the stand-in in place it runs in place of the process; with a link to
+  // the package's executable the synoptic panel starts in the same process and
+  // ends on F10.
   folder.Remove("events.log");
-  const RunResult r = Start(kToCatalogue + "idle\nkey F9\nidle\nkey F10\n");
+  RunResult r = Start(kToCatalogue + "idle\nkey F9\nidle\nkey F10\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.log.ends_with("chain Quisar.exe\nend\n")) << r.log;
+  EXPECT_EQ(folder.Read("started.txt"), "Quisar\n");
+  folder.Remove("Quisar");
+  fs::create_symlink("orbits", folder.dir() / "Quisar");
+  folder.Remove("events.log");
+  r = Start(kToCatalogue + "idle\nkey F9\nidle\nkey F10\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(r.log.ends_with("chain Quisar.exe\nstart Quisar\nend\n")) << r.log;
   EXPECT_EQ(r.log.find("chain-failed"), std::string::npos) << r.log;
@@ -419,7 +424,7 @@ TEST_F(Norvath, KeysAbandonedByTheTrapActAgain) {
   EXPECT_TRUE(IsTitlePage(title));
   kit::HelpLines lines(norvath::kHelpEntries);
   norvath::SetGeneralHelp(lines);
-  const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 60, kit::kNorvathHelp);
+  const kit::HelpBox box = kit::LayoutHelpWindow(lines, 320, 240, 60, norvath::kHelpForm);
   const Snapshot help = Snap("help.png");
   EXPECT_EQ(help.At(box.x1, box.y1), 14);
   EXPECT_EQ(help.At(box.x2, box.y2), 14);

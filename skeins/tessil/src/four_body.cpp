@@ -54,41 +54,41 @@ void ComputePairDistances(const skeins::BodyPositions& positions, PairDistanceTa
 }
 
 void FourBodyEulerStep(FourBodyState& s) {
-  const auto& x0 = s.StepStartPositions;
-  const auto& v0 = s.StepStartVelocities;
-  const auto& d = s.PairDistances;
+  const auto& x0 = s.step_start_positions;
+  const auto& v0 = s.step_start_velocities;
+  const auto& d = s.pair_distances;
   for (int i = 1; i <= kBodies; ++i)
     for (int k = 1; k <= 3; ++k) {
       double acc = 0;
       for (int j = 1; j <= kBodies; ++j)
         if (j != i) acc = acc + (x0[j][k] - x0[i][k]) / (d[i][j] * d[i][j] * d[i][j]);
-      s.Velocities[i][k] = acc * kTimeStep + v0[i][k];
-      s.Positions[i][k] = s.Velocities[i][k] * kTimeStep + x0[i][k];
+      s.velocities[i][k] = acc * kTimeStep + v0[i][k];
+      s.positions[i][k] = s.velocities[i][k] * kTimeStep + x0[i][k];
     }
 }
 
 void AdvanceFourBodies(FourBodyState& s) {
   for (int i = 1; i <= kBodies; ++i)
     for (int k = 1; k <= 3; ++k) {
-      s.StepStartPositions[i][k] = s.Positions[i][k];
-      s.StepStartVelocities[i][k] = s.Velocities[i][k];
+      s.step_start_positions[i][k] = s.positions[i][k];
+      s.step_start_velocities[i][k] = s.velocities[i][k];
     }
-  ComputePairDistances(s.StepStartPositions, s.PairDistances);
+  ComputePairDistances(s.step_start_positions, s.pair_distances);
   FourBodyEulerStep(s);
 }
 
 bool ClosureWatch::Update(const skeins::BodyPosition& body1) {
-  StepsDone = StepsDone + 1;
+  steps_done = steps_done + 1;
   const double x = body1[1], y = body1[2], z = body1[3];
   const double r2 = x * x + y * y + z * z;
-  if (r2 < RadiusMin2) RadiusMin2 = r2;
-  if (r2 > RadiusMax2) RadiusMax2 = r2;
-  if (StepsDone > kWarmUpSteps && (x - 1) * (x - 1) + y * y + z * z < kClosureRadius2 && !Closed) {
-    Closed = true;
-    ClosingStep = StepsDone;
+  if (r2 < radius_min2) radius_min2 = r2;
+  if (r2 > radius_max2) radius_max2 = r2;
+  if (steps_done > kWarmUpSteps && (x - 1) * (x - 1) + y * y + z * z < kClosureRadius2 && !closed) {
+    closed = true;
+    closing_step = steps_done;
   }
-  if (Closed) ExtraSteps = ExtraSteps + 1;
-  return ExtraSteps > kStepsAfterClosure;
+  if (closed) extra_steps = extra_steps + 1;
+  return extra_steps > kStepsAfterClosure;
 }
 
 // ---------------------------------------------------------------------------

@@ -4,22 +4,13 @@
 #include <vector>
 
 #include "kit/bigtext.h"
+#include "kit/text.h"
 #include "pictures/para_skein.h"
 #include "screen/screen.h"
 
 namespace tessil {
 
 namespace {
-
-void Big(std::string_view text, int x, int y, int colour) {
-  kit::DrawBigText(scr::Cp437(text), 2, 1, x, y, colour, 0);
-}
-
-void PrintAt(int row, int column, std::string_view text, int colour) {
-  scr::Locate(row, column);
-  scr::SetTextColour(colour);
-  scr::Print(scr::Cp437(text));
-}
 
 struct Section {
   std::string_view heading;
@@ -29,26 +20,26 @@ struct Section {
 }  // namespace
 
 void ShowFourBodyTitlePage(skeins::BodyColours& colours) {
-  for (int i = 0; i <= 6; i += 2) scr::BoxOutline(i, i, 639 - i, 479 - i, 14);
+  for (int i = 0; i <= 6; i += 2) scr::BoxOutline(i, i, 639 - i, 479 - i, scr::kYellow);
   pictures::DrawParaSkein4(132, 100, 100, pictures::ParaSkein4Form::Title(&colours));
-  Big("  SIMPLE 3D ORBITS", 270, 40, 14);
-  Big("        WITH", 270, 72, 14);
-  Big(" 4 EQUAL-MASS BODIES", 262, 104, 14);
-  PrintAt(10, 36, "(Comparison of ortho and para skeins)", 14);
+  kit::BigText("  SIMPLE 3D ORBITS", 2, 1, 270, 40, 14);
+  kit::BigText("        WITH", 2, 1, 270, 72, 14);
+  kit::BigText(" 4 EQUAL-MASS BODIES", 2, 1, 262, 104, 14);
+  kit::PrintAt(10, 36, "(Comparison of ortho and para skeins)", 14);
   int y = 204;
   for (const std::string_view line :
        {"SIMPLE BUT VERY TYPICAL SKEINS:", "polygons are reduced to the diagonals",
         "of the initial square; these diagonals", "have either same spin (ortho)) or", "opposite spin (para)."}) {
-    Big(line, 24, y, 11);
+    kit::BigText(line, 2, 1, 24, y, 11);
     y += 24;
   }
   y = 340;
   for (const std::string_view line :
        {"REGULAR COMPUTATION METHOD:", "Euler steps with circular permutation", "among all the bodies."}) {
-    Big(line, 24, y, 6);
+    kit::BigText(line, 2, 1, 24, y, 6);
     y += 24;
   }
-  PrintAt(28, 4, "F1: HELP", 10);
+  kit::PrintAt(28, 4, "F1: HELP", 10);
 }
 
 void ShowInitialConfigurationPage() {
@@ -78,8 +69,8 @@ void ShowInitialConfigurationPage() {
   };
   int row = 1;
   for (const Section& s : sections) {
-    PrintAt(row++, 1, s.heading, 14);
-    for (const std::string_view line : s.lines) PrintAt(row++, 1, line, 7);
+    kit::PrintAt(row++, 1, s.heading, 14);
+    for (const std::string_view line : s.lines) kit::PrintAt(row++, 1, line, 7);
     ++row;
   }
   kit::DrawBigText("F1: HELP", 1, 1, 0, 463, 10, 0);

@@ -21,11 +21,11 @@ void DrawCrossingLabel(int x, int y, int count) {
 
 void Program::SimultaneousPresentation() {
   scr::Clear();
-  skeins::DrawBodiesThreeViews(kBodies, state.Positions, inclination, colours);
+  skeins::DrawBodiesThreeViews(kBodies, state.positions, inclination, colours);
   kit::WaitSpaceBar();
-  DrawTetrahedron(state.Positions, inclination);
+  DrawTetrahedron(state.positions, inclination);
   kit::WaitSpaceBar();
-  skeins::DrawBodiesThreeViews(kBodies, state.Positions, inclination, colours);
+  skeins::DrawBodiesThreeViews(kBodies, state.positions, inclination, colours);
 
   watch = ClosureWatch();
   SetDrawingKeysHelp(help_lines, help_point);
@@ -35,17 +35,17 @@ void Program::SimultaneousPresentation() {
   do {
     FourBodyStep();
     CountCrossing();
-    skeins::DrawTrailThreeViews(kBodies, state.Positions, inclination, colours);
+    skeins::DrawTrailThreeViews(kBodies, state.positions, inclination, colours);
     Delay();
-    over = watch.Update(state.Positions[1]);
+    over = watch.Update(state.positions[1]);
   } while (!over);
 
   // The radii in grey, whatever colour was printed last.
   scr::SetTextColour(7);
   scr::Locate(1, 50);
-  scr::Print(scr::Using("Radius mini =#.####", {std::sqrt(watch.RadiusMin2)}));
+  scr::Print(scr::Using("Radius mini =#.####", {std::sqrt(watch.radius_min2)}));
   scr::Locate(2, 50);
-  scr::Print(scr::Using("Radius maxi =#.####", {std::sqrt(watch.RadiusMax2)}));
+  scr::Print(scr::Using("Radius maxi =#.####", {std::sqrt(watch.radius_max2)}));
   kit::WaitSpaceBar();
 }
 
@@ -54,14 +54,14 @@ void Program::SuccessivePresentation() {
   // Every body in turn on the same picture: the trails add up.
   for (int b = 1; b <= kBodies; ++b) {
     Restart();
-    skeins::DrawBodiesThreeViews(kBodies, state.Positions, inclination, colours);
+    skeins::DrawBodiesThreeViews(kBodies, state.positions, inclination, colours);
     SetDrawingKeysHelp(help_lines, help_point);
     crossing_count = 0;
     DrawCrossingLabel(350, 463, crossing_count);
-    for (int s = 1; s <= system.StepCount; ++s) {
+    for (int s = 1; s <= system.step_count; ++s) {
       FourBodyStep();
       CountCrossing();
-      skeins::DrawBodyTrailThreeViews(b, state.Positions, inclination, colours);
+      skeins::DrawBodyTrailThreeViews(b, state.positions, inclination, colours);
       Delay();
     }
     // Any key goes on; it stays pending for the next key read.
@@ -73,40 +73,20 @@ void Program::RotationPresentation() {
   scr::SetMode();
   scr::SetTextRows(60);
   SetRotationKeysHelp(help_lines, help_point);
-  record = skeins::StoredPath(system.OrbitCount, system.StepCount);
+  orbit_record = skeins::StoredPath(system.orbit_count, system.step_count);
   scr::Clear();
 
   // The recording, at full speed and without the perspective: one body per orbit,
-  // records 1..StepCount.
-  for (int s = 1; s <= system.StepCount; ++s) {
+  // records 1..step_count.
+  for (int s = 1; s <= system.step_count; ++s) {
     FourBodyStep();
-    skeins::DrawTrailTwoViews(system.OrbitCount, state.Positions, colours);
-    for (int j = 1; j <= system.OrbitCount; ++j) record.Record(j, s, state.Positions[j]);
+    skeins::DrawTrailTwoViews(system.orbit_count, state.positions, colours);
+    for (int j = 1; j <= system.orbit_count; ++j) orbit_record.Record(j, s, state.positions[j]);
   }
 
-  // The viewer: the right part redrawn after every key, the two left views kept.
-  scr::SetViewport(234, 0, 639, 470);
-  inclination = 0;
-  rot_oz = 0;
-  for (;;) {
-    scr::Clear();
-    scr::SetTextColour(7);
-    if (inclination != 0) {
-      scr::Locate(1, 43);
-      scr::Print(RotationLabel("RotOY=", inclination), false);
-    }
-    if (rot_oz != 0) {
-      scr::Locate(1, 63);
-      scr::Print(RotationLabel("RotOZ=", rot_oz), false);
-    }
-    skeins::DrawRotatedOrbits(system.OrbitCount, 1, system.StepCount, inclination, rot_oz, record, colours);
-    const std::string key = scr::WaitKey();
-    if (key == scr::key::kSpace) return;  // to the menu, which lifts the viewport
-    if (key == scr::key::kDown) inclination = inclination - 5;
-    if (key == scr::key::kUp) inclination = inclination + 5;
-    if (key == scr::key::kRight) rot_oz = rot_oz - 5;
-    if (key == scr::key::kLeft) rot_oz = rot_oz + 5;
-  }
+  // The viewer: the right part redrawn after every key, the two left views kept;
+  // back to the menu, which lifts the viewport.
+  skeins::RunRotationViewer(system.orbit_count, system.step_count, orbit_record, colours, 5, inclination, rot_oz);
 }
 
 }  // namespace tessil

@@ -18,13 +18,12 @@ namespace {
 struct MenuLabel {};
 struct TableLabel {};
 
+// The presentation menu: four bodies, the title at (136, 86), no help label.
+constexpr skeins::VisualisationMenuForm kMenuForm{4, 136, 86, false};
+
 }  // namespace
 
 skeins::BodyColours FourBodyColours() { return skeins::BodyColours::PerBody({9, 10, 12, 14}); }
-
-std::string RotationLabel(std::string_view axis, int angle) {
-  return std::string(axis) + std::to_string(std::abs(angle)) + scr::Cp437("°");
-}
 
 Program::Program() = default;
 
@@ -34,7 +33,7 @@ void Program::Run() {
       3,
       [](void* self) {
         auto& p = *static_cast<Program*>(self);
-        DrawTetrahedron(p.state.Positions, p.inclination);
+        DrawTetrahedron(p.state.positions, p.inclination);
       },
       this);
   scr::AttachHandler(6, [](void*) { throw scr::JumpTo<MenuLabel>{}; });
@@ -89,8 +88,7 @@ Program::Step Program::MenuStep() {
   scr::LiftViewport();
   scr::SetMode();
   scr::SetTextRows(30);
-  skeins::ChooseVisualisationMethod(skeins::VisualisationMenuForm::Tessil(), system.OrbitCount,
-                                    presentation_choice);
+  skeins::ChooseVisualisationMethod(kMenuForm, system.orbit_count, presentation_choice);
   if (presentation_choice == 4) return Step::kTable;
   PresentationSetUp();
   switch (presentation_choice) {
@@ -119,8 +117,8 @@ void Program::PresentationSetUp() {
 }
 
 void Program::Restart() {
-  SetFourBodyInitialConditions(system.Kind, system.TangentialFactor, system.AscensionalFactor, state.Positions,
-                               state.Velocities);
+  SetFourBodyInitialConditions(system.kind, system.tangential_factor, system.ascensional_factor, state.positions,
+                               state.velocities);
   run_steps = 0;
 }
 
@@ -131,7 +129,7 @@ void Program::FourBodyStep() {
 }
 
 void Program::CountCrossing() {
-  skeins::CountEquatorialCrossings(state.StepStartPositions, state.Positions, crossing_count);
+  skeins::CountEquatorialCrossings(state.step_start_positions, state.positions, crossing_count);
 }
 
 void Program::Delay() { kit::BusyDelay(delay.value, delay_work); }

@@ -21,7 +21,7 @@ using tessil::kBodies;
 
 FourBodyState Launch(const skeins::SkeinSystem& s) {
   FourBodyState st;
-  tessil::SetFourBodyInitialConditions(s.Kind, s.TangentialFactor, s.AscensionalFactor, st.Positions, st.Velocities);
+  tessil::SetFourBodyInitialConditions(s.kind, s.tangential_factor, s.ascensional_factor, st.positions, st.velocities);
   return st;
 }
 
@@ -34,22 +34,22 @@ TEST(FourBodyLaunch, SquareAndSpeedsOfBothKinds) {
     FourBodyState st;
     // Whatever a previous run left is overwritten.
     for (int i = 1; i <= kBodies; ++i)
-      for (int k = 1; k <= 3; ++k) st.Positions[i][k] = st.Velocities[i][k] = 7;
-    tessil::SetFourBodyInitialConditions(kind, 0.5, 0.25, st.Positions, st.Velocities);
+      for (int k = 1; k <= 3; ++k) st.positions[i][k] = st.velocities[i][k] = 7;
+    tessil::SetFourBodyInitialConditions(kind, 0.5, 0.25, st.positions, st.velocities);
     const double square[5][2] = {{}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     for (int i = 1; i <= kBodies; ++i) {
       const std::string what = std::string(skeins::KindName(kind)) + " body " + std::to_string(i);
-      EXPECT_NEAR(st.Positions[i][1], square[i][0], 1e-11) << what;
-      EXPECT_NEAR(st.Positions[i][2], square[i][1], 1e-11) << what;
-      EXPECT_EQ(st.Positions[i][3], 0) << what;
+      EXPECT_NEAR(st.positions[i][1], square[i][0], 1e-11) << what;
+      EXPECT_NEAR(st.positions[i][2], square[i][1], 1e-11) << what;
+      EXPECT_EQ(st.positions[i][3], 0) << what;
       // Bodies 1 and 3 rise, 2 and 4 sink.
-      EXPECT_DOUBLE_EQ(st.Velocities[i][3], (i % 2 == 1 ? 0.25 : -0.25) * vc) << what;
+      EXPECT_DOUBLE_EQ(st.velocities[i][3], (i % 2 == 1 ? 0.25 : -0.25) * vc) << what;
       // Counter-clockwise seen from above: (x, y) x (vx, vy) > 0; the second
       // diagonal of a para system turns clockwise.
-      const double spin = st.Positions[i][1] * st.Velocities[i][2] - st.Positions[i][2] * st.Velocities[i][1];
+      const double spin = st.positions[i][1] * st.velocities[i][2] - st.positions[i][2] * st.velocities[i][1];
       const bool clockwise = kind == SkeinKind::kPara && i % 2 == 0;
       EXPECT_NEAR(spin, clockwise ? -0.5 * vc : 0.5 * vc, 1e-11) << what;
-      EXPECT_NEAR(std::hypot(st.Velocities[i][1], st.Velocities[i][2]), 0.5 * vc, 1e-15) << what;
+      EXPECT_NEAR(std::hypot(st.velocities[i][1], st.velocities[i][2]), 0.5 * vc, 1e-15) << what;
     }
   }
 }
@@ -65,25 +65,25 @@ TEST(FourBodyStep, PairwiseForcesConserveMomentumAndUseTheStepStart) {
       for (int j = 1; j <= kBodies; ++j) {
         if (j == i) continue;
         double d2 = 0;
-        for (int m = 1; m <= 3; ++m) d2 += (start.Positions[j][m] - start.Positions[i][m]) * (start.Positions[j][m] - start.Positions[i][m]);
+        for (int m = 1; m <= 3; ++m) d2 += (start.positions[j][m] - start.positions[i][m]) * (start.positions[j][m] - start.positions[i][m]);
         const double d = std::sqrt(d2);
-        acc = acc + (start.Positions[j][k] - start.Positions[i][k]) / (d * d * d);
+        acc = acc + (start.positions[j][k] - start.positions[i][k]) / (d * d * d);
       }
-      const double v = acc * double(0.01f) + start.Velocities[i][k];
-      EXPECT_EQ(st.Velocities[i][k], v) << i << "," << k;
-      EXPECT_EQ(st.Positions[i][k], v * double(0.01f) + start.Positions[i][k]) << i << "," << k;
-      EXPECT_EQ(st.StepStartPositions[i][k], start.Positions[i][k]);
-      EXPECT_EQ(st.StepStartVelocities[i][k], start.Velocities[i][k]);
+      const double v = acc * double(0.01f) + start.velocities[i][k];
+      EXPECT_EQ(st.velocities[i][k], v) << i << "," << k;
+      EXPECT_EQ(st.positions[i][k], v * double(0.01f) + start.positions[i][k]) << i << "," << k;
+      EXPECT_EQ(st.step_start_positions[i][k], start.positions[i][k]);
+      EXPECT_EQ(st.step_start_velocities[i][k], start.velocities[i][k]);
     }
-  EXPECT_EQ(st.PairDistances[1][1], 0);
-  EXPECT_NEAR(st.PairDistances[1][3], 2, 1e-12);
-  EXPECT_NEAR(st.PairDistances[2][1], std::sqrt(2.0), 1e-12);
-  EXPECT_EQ(st.PairDistances[2][4], st.PairDistances[4][2]);
+  EXPECT_EQ(st.pair_distances[1][1], 0);
+  EXPECT_NEAR(st.pair_distances[1][3], 2, 1e-12);
+  EXPECT_NEAR(st.pair_distances[2][1], std::sqrt(2.0), 1e-12);
+  EXPECT_EQ(st.pair_distances[2][4], st.pair_distances[4][2]);
   // Equal and opposite pulls: the total momentum stays zero over a whole orbit.
   for (int s = 0; s < 1255; ++s) tessil::AdvanceFourBodies(st);
   for (int k = 1; k <= 3; ++k) {
     double p = 0;
-    for (int i = 1; i <= kBodies; ++i) p += st.Velocities[i][k];
+    for (int i = 1; i <= kBodies; ++i) p += st.velocities[i][k];
     EXPECT_NEAR(p, 0, 1e-12) << k;
   }
 }
@@ -101,15 +101,15 @@ RunResult Simultaneous(int cell) {
   bool over = false;
   while (!over) {
     tessil::AdvanceFourBodies(st);
-    if (st.Positions[1][3] * st.StepStartPositions[1][3] < 0) ++r.crossings;
-    over = watch.Update(st.Positions[1]);
-    if (watch.Closed && r.crossings_at_closure < 0) r.crossings_at_closure = r.crossings;
-    if (watch.StepsDone > 5000) break;  // no system runs this long
+    if (st.positions[1][3] * st.step_start_positions[1][3] < 0) ++r.crossings;
+    over = watch.Update(st.positions[1]);
+    if (watch.closed && r.crossings_at_closure < 0) r.crossings_at_closure = r.crossings;
+    if (watch.steps_done > 5000) break;  // no system runs this long
   }
-  r.closing_step = watch.ClosingStep;
-  r.end_step = watch.StepsDone;
-  r.radius_min = std::sqrt(watch.RadiusMin2);
-  r.radius_max = std::sqrt(watch.RadiusMax2);
+  r.closing_step = watch.closing_step;
+  r.end_step = watch.steps_done;
+  r.radius_min = std::sqrt(watch.radius_min2);
+  r.radius_max = std::sqrt(watch.radius_max2);
   return r;
 }
 
@@ -136,32 +136,32 @@ TEST(ClosureWatch, NothingClosesInTheFirstHundredSteps) {
   const skeins::BodyPosition at_start = {0, 1, 0, 0};
   for (int s = 1; s <= 100; ++s) {
     EXPECT_FALSE(watch.Update(at_start));
-    EXPECT_FALSE(watch.Closed) << s;
+    EXPECT_FALSE(watch.closed) << s;
   }
   EXPECT_FALSE(watch.Update({0, 1.0999, 0, 0}));  // 101: within 0.1
-  EXPECT_TRUE(watch.Closed);
-  EXPECT_EQ(watch.ClosingStep, 101);
+  EXPECT_TRUE(watch.closed);
+  EXPECT_EQ(watch.closing_step, 101);
   for (int s = 102; s < 131; ++s) EXPECT_FALSE(watch.Update({0, 5, 0, 0})) << s;  // 30 steps drawn on
   EXPECT_TRUE(watch.Update({0, 5, 0, 0}));
-  EXPECT_EQ(watch.ExtraSteps, 31);
-  EXPECT_EQ(watch.RadiusMax2, 25);
-  EXPECT_EQ(watch.RadiusMin2, 1);
+  EXPECT_EQ(watch.extra_steps, 31);
+  EXPECT_EQ(watch.radius_max2, 25);
+  EXPECT_EQ(watch.radius_min2, 1);
 
   // A real run is near its start during those steps: 0.1 is 10 steps away.
   FourBodyState st = Launch(Cell(2));
   tessil::AdvanceFourBodies(st);
-  const auto& p = st.Positions[1];
+  const auto& p = st.positions[1];
   EXPECT_LT((p[1] - 1) * (p[1] - 1) + p[2] * p[2] + p[3] * p[3], 0.01);
 }
 
 TEST(TrivialCircle, StaysInThePlaneAndItsFixedRunsStopShortOfATurn) {
   FourBodyState st = Launch(Cell(1));
   double turned = 0, last = 0;
-  for (int s = 1; s <= Cell(1).StepCount; ++s) {
+  for (int s = 1; s <= Cell(1).step_count; ++s) {
     tessil::AdvanceFourBodies(st);
-    for (int i = 1; i <= kBodies; ++i) ASSERT_EQ(st.Positions[i][3], 0) << s;
+    for (int i = 1; i <= kBodies; ++i) ASSERT_EQ(st.positions[i][3], 0) << s;
     double a;
-    kit::PolarAngle(st.Positions[1][2], st.Positions[1][1], a);
+    kit::PolarAngle(st.positions[1][2], st.positions[1][1], a);
     turned += a >= last ? a - last : a + kit::kTwoPi - last;
     last = a;
   }
@@ -196,11 +196,11 @@ TEST(SystemTable, TenSystemsInTheirCells) {
   };
   for (int c = 1; c <= 10; ++c) {
     const auto& cell = t.cells[c - 1];
-    EXPECT_EQ(cell.system.Kind, cells[c - 1].kind) << c;
-    EXPECT_EQ(cell.system.TangentialFactor, cells[c - 1].t) << c;
-    EXPECT_EQ(cell.system.AscensionalFactor, cells[c - 1].a) << c;
-    EXPECT_EQ(cell.system.OrbitCount, cells[c - 1].orbits) << c;
-    EXPECT_EQ(cell.system.StepCount, cells[c - 1].steps) << c;
+    EXPECT_EQ(cell.system.kind, cells[c - 1].kind) << c;
+    EXPECT_EQ(cell.system.tangential_factor, cells[c - 1].t) << c;
+    EXPECT_EQ(cell.system.ascensional_factor, cells[c - 1].a) << c;
+    EXPECT_EQ(cell.system.orbit_count, cells[c - 1].orbits) << c;
+    EXPECT_EQ(cell.system.step_count, cells[c - 1].steps) << c;
     EXPECT_TRUE(cell.selectable) << c;
     ASSERT_EQ(cell.lines.size(), 4u) << c;
     for (const auto& line : cell.lines) EXPECT_EQ(line.colour, 7) << c;
@@ -233,7 +233,7 @@ TEST(Tetrahedron, JoinsEveryPairInTheThreeViewsAndErasesItsLines) {
   FourBodyState st = Launch(Cell(6));
   // A trail under the diagonals is erased with them.
   for (int x = 100; x <= 140; ++x) scr::SetPixel(x, 360, 10);
-  tessil::DrawTetrahedron(st.Positions, -20);
+  tessil::DrawTetrahedron(st.positions, -20);
   ASSERT_EQ(shown.px.size(), std::size_t(scr::kWidth) * scr::kHeight);
   // From above: the square (120, 470), (230, 360), (120, 250), (10, 360) with its
   // diagonals; in front all on the row 120; the perspective tilted by 20 degrees:

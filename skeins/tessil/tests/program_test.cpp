@@ -118,7 +118,7 @@ class TessilFlow : public ::testing::Test {
     s.px = scr::testing::CurrentScreen().px;
     s.run_steps = p.run_steps;
     s.crossing_count = p.crossing_count;
-    s.closing_step = p.watch.ClosingStep;
+    s.closing_step = p.watch.closing_step;
     s.delay = p.delay.value;
     s.inclination = p.inclination;
     s.rot_oz = p.rot_oz;
@@ -126,11 +126,11 @@ class TessilFlow : public ::testing::Test {
     s.viewport = scr::CurrentViewport();
     s.help_first = p.help_lines.at(0);
     s.help_point = p.help_point;
-    s.positions = p.state.Positions;
+    s.positions = p.state.positions;
     s.f6 = scr::KeyState(6);
-    if (p.record.orbits() > 0) {
-      s.record_x1_0 = p.record.X(1, 0);
-      s.record_last = p.record.last();
+    if (p.orbit_record.orbits() > 0) {
+      s.record_x1_0 = p.orbit_record.X(1, 0);
+      s.record_last = p.orbit_record.last();
     }
     t.shots.push_back(std::move(s));
   }
@@ -204,12 +204,12 @@ TEST_F(TessilFlow, SuccessiveBodiesEachRunTheirStepsAndWaitForAnyKeyWhichStaysPe
   // The count of body 1's crossings in 300 steps, drawn beside its label.
   tessil::FourBodyState st;
   const auto& sys = tessil::TessilSystemTable().cells[4].system;
-  tessil::SetFourBodyInitialConditions(sys.Kind, sys.TangentialFactor, sys.AscensionalFactor, st.Positions,
-                                       st.Velocities);
+  tessil::SetFourBodyInitialConditions(sys.kind, sys.tangential_factor, sys.ascensional_factor, st.positions,
+                                       st.velocities);
   int crossings = 0;
   for (int s = 0; s < 300; ++s) {
     tessil::AdvanceFourBodies(st);
-    crossings += st.Positions[1][3] * st.StepStartPositions[1][3] < 0;
+    crossings += st.positions[1][3] * st.step_start_positions[1][3] < 0;
   }
   const int colours[] = {9, 10, 12, 14};
   for (int b = 1; b <= 3; ++b) {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "screen/program_run.h"
+#include "screen/program_run_test.h"
 
 namespace {
 
@@ -13,11 +13,9 @@ using scr::testing::ProgramFolder;
 using scr::testing::RunResult;
 using scr::testing::Snapshot;
 
-class TessilRun : public ::testing::Test {
+class TessilRun : public scr::testing::ProgramRunTest {
  protected:
-  RunResult Start(const std::string& script) { return folder.Run("Tessil", script); }
-  Snapshot Snap(const std::string& name) { return folder.Snap(name); }
-  ProgramFolder folder{ORBITS_PATH, {"Tessil"}};
+  TessilRun() : ProgramRunTest(ORBITS_PATH, "Tessil") {}
 };
 
 const std::string kToTable = "idle\nkey Space\nidle\nkey Space\nidle\n";
@@ -44,11 +42,7 @@ TEST_F(TessilRun, PagesTableMenuAndTheThreePresentations) {
 
   const Snapshot title = Snap("title.png");
   ASSERT_TRUE(title.ok());
-  for (const int a : {0, 2, 4, 6}) {  // four nested yellow frames
-    EXPECT_EQ(title.At(a, a), 14) << a;
-    EXPECT_EQ(title.At(639 - a, 479 - a), 14) << a;
-    EXPECT_EQ(title.At(a + 1, a + 1), 0) << a;
-  }
+  scr::testing::ExpectTitleFrames(title);  // four nested yellow frames
   // The para-skein picture about (132, 100): its two tracks in 12 and 10.
   EXPECT_GT(title.Count(12, 20, 0, 250, 200), 300);
   EXPECT_GT(title.Count(10, 20, 0, 250, 200), 300);

@@ -4,16 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "kit/bigtext.h"
+#include "kit/text.h"
 #include "screen/screen.h"
 
 namespace durvel {
 
 namespace {
-
-void Big(std::string_view text, int xs, int ys, int x, int y, int colour) {
-  kit::DrawBigText(scr::Cp437(text), xs, ys, x, y, colour, 0);
-}
 
 struct PageLine {
   int colour;
@@ -126,24 +122,24 @@ constexpr CommentaryLine kCommentary[] = {
 }  // namespace
 
 void ShowMethodsPage() {
-  Big("7-METHODS FOR COMPUTATION", 2, 1, 0, 0, 14);
+  kit::BigText("7-METHODS FOR COMPUTATION", 2, 1, 0, 0, 14);
   scr::Locate(3, 1);
   for (const PageLine& line : kMethodsPage) {
     scr::SetTextColour(line.colour);
     scr::Print(scr::Cp437(line.text));
   }
   // The last two lines belong on the bottom rows, where no line is printed.
-  Big("case of 3D systems such as the SKEINS which are operating with 2 polygonal", 1, 1, 2, 447, 7);
-  Big("configurations.", 1, 1, 1, 463, 7);
+  kit::BigText("case of 3D systems such as the SKEINS which are operating with 2 polygonal", 1, 1, 2, 447, 7);
+  kit::BigText("configurations.", 1, 1, 1, 463, 7);
 }
 
 void DrawComparisonFrame(int n, const PlanePositions& general, const PlanePositions& symmetric) {
-  scr::BoxOutline(0, 0, 639, 479, 7);
+  scr::BoxOutline(0, 0, 639, 479, scr::kLightGrey);
   scr::Line(319, 479, 319, 65, 7);
   scr::Line(319, 45, 319, 0, 7);
-  scr::BoxOutline(259, 45, 373, 65, 7);  // round the step counter
-  Big("General", 2, 2, 100, 10, 14);
-  Big("Symmetric", 2, 2, 420, 10, 14);
+  scr::BoxOutline(259, 45, 373, 65, scr::kLightGrey);  // round the step counter
+  kit::BigText("General", 2, 2, 100, 10, 14);
+  kit::BigText("Symmetric", 2, 2, 420, 10, 14);
   for (int i = 1; i <= n; ++i) {
     const auto& g = general[i - 1];
     const auto& s = symmetric[i - 1];

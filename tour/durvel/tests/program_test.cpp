@@ -127,7 +127,7 @@ TEST_F(Durvel, MethodsPageWithItsHelpWindow) {
 
   // Durvel's window: centred, five lines of at most 35 characters, one outline,
   // the ground dotted in colour 6; removed without a trace.
-  const kit::HelpBox box = kit::LayoutHelpWindow(kIntroHelp, 320, 240, 30, kit::kDurvelHelp);
+  const kit::HelpBox box = kit::LayoutHelpWindow(kIntroHelp, 320, 240, 30, durvel::kHelpForm);
   EXPECT_EQ(box.x1, 166);
   EXPECT_EQ(box.y1, 170);
   EXPECT_EQ(box.x2, 466);
@@ -260,7 +260,7 @@ TEST_F(Durvel, TheHelpWindowInTheComparisonReturnsToItWithoutATrace) {
   const Shot& help = shots[0];
   EXPECT_GT(help.step, 1);
   EXPECT_LT(help.step, 200);
-  const kit::HelpBox box = kit::LayoutHelpWindow(kComparisonHelp, 320, 240, 30, kit::kDurvelHelp);
+  const kit::HelpBox box = kit::LayoutHelpWindow(kComparisonHelp, 320, 240, 30, durvel::kHelpForm);
   EXPECT_EQ(box.x1, 166);
   EXPECT_EQ(box.y1, 170);
   EXPECT_EQ(box.x2, 466);

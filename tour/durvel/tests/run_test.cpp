@@ -4,11 +4,10 @@
 
 #include <string>
 
-#include "screen/program_run.h"
+#include "screen/program_run_test.h"
 
 namespace {
 
-using scr::testing::ProgramFolder;
 using scr::testing::RunResult;
 using scr::testing::Snapshot;
 
@@ -23,8 +22,9 @@ std::string Repeat(const std::string& s, int n) {
 const std::string kToLastWait = Repeat("idle\nkey Space\n", 8) + "idle\n";
 const std::string kToEnd = kToLastWait + "key Space\n";
 
-class DurvelRun : public ::testing::Test {
+class DurvelRun : public scr::testing::ProgramRunTest {
  protected:
+  DurvelRun() : ProgramRunTest(ORBITS_PATH, "Durvel") {}
   void SetUp() override {
     // The programs Durvel starts: stand-ins that record their start.
     for (const std::string name : {"Talmec", "Quisar"})
@@ -33,10 +33,8 @@ class DurvelRun : public ::testing::Test {
 
   RunResult Start(const std::string& script) {
     folder.Remove("started.txt");
-    return folder.Run("Durvel", script);
+    return ProgramRunTest::Start(script);
   }
-  std::string Read(const std::string& name) const { return folder.Read(name); }
-  Snapshot Snap(const std::string& name) const { return folder.Snap(name); }
 
   // The log up to the hand-over to `program`, which then ran: the stand-in
   // beside Durvel, or the package's own program when the build has one, started
@@ -55,8 +53,6 @@ class DurvelRun : public ::testing::Test {
     EXPECT_EQ(r.status, 0) << where;
     EXPECT_EQ(Read("started.txt"), program + "\n") << where;
   }
-
-  ProgramFolder folder{ORBITS_PATH, {"Durvel"}};
 };
 
 TEST_F(DurvelRun, FromTheMethodsPageToTheSynopticPanel) {

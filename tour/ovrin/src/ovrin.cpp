@@ -1,6 +1,6 @@
 #include "ovrin/ovrin.h"
 
-#include "kit/bigtext.h"
+#include "kit/text.h"
 #include "pictures/ortho_skein.h"
 #include "pictures/planar.h"
 #include "pictures/rosette.h"
@@ -36,14 +36,6 @@ const std::array<std::string_view, 24> kAcknowledgements = {
     "highly mathematical, works reported in this document.",
 };
 
-namespace {
-
-void BigText(std::string_view text, int xs, int ys, int x, int y, int colour) {
-  kit::DrawBigText(scr::Cp437(text), xs, ys, x, y, colour, 0);
-}
-
-}  // namespace
-
 void Ovrin::TitleMain() {
   // Every key works from the start, before anything is drawn; F8 is not used.
   kit::AttachHelpKey(help_key);
@@ -71,39 +63,39 @@ void Ovrin::TitleMain() {
 }
 
 void Ovrin::DrawTitlePage() {
-  for (const int i : {0, 2, 4, 6}) scr::BoxOutline(i, i, 639 - i, 479 - i, 14);
-  BigText("ALONG THE DISCOVERY", 3, 3, 100, 100, 14);
-  BigText("        OF", 3, 3, 100, 180, 14);
-  BigText("VELTRANE ORBITS", 3, 3, 110, 260, 14);
-  BigText("F1: Help", 1, 1, 40, 436, 10);
+  for (const int i : {0, 2, 4, 6}) scr::BoxOutline(i, i, 639 - i, 479 - i, scr::kYellow);
+  kit::BigText("ALONG THE DISCOVERY", 3, 3, 100, 100, 14);
+  kit::BigText("        OF", 3, 3, 100, 180, 14);
+  kit::BigText("VELTRANE ORBITS", 3, 3, 110, 260, 14);
+  kit::BigText("F1: Help", 1, 1, 40, 436, 10);
 }
 
 void Ovrin::DrawMontage() {
   pictures::DrawColinearEuler(140, 68, 30, pictures::PictureForm{.set_mode = false, .real_scale = true});
-  BigText("FROM ELLIPSES...", 3, 2, 234, 30, 14);
+  kit::BigText("FROM ELLIPSES...", 3, 2, 234, 30, 14);
   scr::Wait(2);
 
-  BigText("...TO ROSETTES", 3, 2, 110, 140, 14);
+  kit::BigText("...TO ROSETTES", 3, 2, 110, 140, 14);
   pictures::DrawRosette(540, 164, pictures::RosetteForm::Montage());
   scr::Wait(2);
 
-  BigText("TO SKEINS", 3, 2, 0, 270, 14);
+  kit::BigText("TO SKEINS", 3, 2, 0, 270, 14);
   // The montage form fixes its own scale; the scale argument is not used.
   pictures::DrawOrthoSkein(320, 280, 0, pictures::OrthoSkeinForm::Montage());
   scr::Wait(2);
 
-  BigText("... AND", 3, 2, 450, 270, 14);
-  BigText("TO SPECULATIVES", 3, 2, 30, 410, 14);
+  kit::BigText("... AND", 3, 2, 450, 270, 14);
+  kit::BigText("TO SPECULATIVES", 3, 2, 30, 410, 14);
   pictures::DrawSpeculative(500, 425, pictures::SpeculativeForm::Montage());
   scr::Wait(10);
 }
 
 void Ovrin::DrawAcknowledgementsPage() {
-  BigText("Acknowlegments", 3, 2, 130, 16, 14);
+  kit::BigText("Acknowlegments", 3, 2, 130, 16, 14);
   scr::SetTextColour(7);
   scr::Locate(kAcknowledgementsFirstRow, 1);
   for (const std::string_view row : kAcknowledgements) scr::Print(scr::Cp437(row));
-  BigText("F1: Help", 1, 1, 0, 463, 10);
+  kit::BigText("F1: Help", 1, 1, 0, 463, 10);
 }
 
 void Ovrin::SetHelpText() {

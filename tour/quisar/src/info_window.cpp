@@ -167,23 +167,23 @@ std::string ShowInfoWindow(const InfoLines& lines, int x, int y) {
   const scr::SavedArea saved = scr::SaveArea(w.x1, w.y1, w.x2, w.y2);
 
   // The inside is cleared by a fill bounded by colour 1, which no thumbnail uses.
-  scr::SetTextColour(7);
-  scr::BoxOutline(w.x1, w.y1, w.x2, w.y2, 1);
-  scr::Fill(w.x1 + 10, w.y1 + 10, 0, 1);
-  scr::BoxOutline(w.x1, w.y1, w.x2, w.y2, 14);
-  scr::BoxOutline(w.x1 + 1, w.y1 + 1, w.x2 - 1, w.y2 - 1, 14);
+  scr::SetTextColour(scr::kLightGrey);
+  scr::BoxOutline(w.x1, w.y1, w.x2, w.y2, scr::kBlue);
+  scr::Fill(w.x1 + 10, w.y1 + 10, scr::kBlack, scr::kBlue);
+  scr::BoxOutline(w.x1, w.y1, w.x2, w.y2, scr::kYellow);
+  scr::BoxOutline(w.x1 + 1, w.y1 + 1, w.x2 - 1, w.y2 - 1, scr::kYellow);
   for (int k = 1; k <= w.lines; ++k) {
     scr::Locate(w.row + k - 1, w.print_column);
     scr::Print(lines[k - 1]);
   }
-  scr::BoxOutline(w.x1, w.y1, w.x2, w.y2, 14);
+  scr::BoxOutline(w.x1, w.y1, w.x2, w.y2, scr::kYellow);
 
   std::string key = scr::WaitKey();
 
   // The whole rectangle black, then the picture that stood there.
-  scr::BoxOutline(w.x1, w.y1, w.x2, w.y2, 1);
-  scr::Fill(w.x1 + 10, w.y2 - 10, 0, 1);
-  scr::BoxOutline(w.x1, w.y1, w.x2, w.y2, 0);
+  scr::BoxOutline(w.x1, w.y1, w.x2, w.y2, scr::kBlue);
+  scr::Fill(w.x1 + 10, w.y2 - 10, scr::kBlack, scr::kBlue);
+  scr::BoxOutline(w.x1, w.y1, w.x2, w.y2, scr::kBlack);
   scr::PutArea(w.x1, w.y1, saved);
   return key;
 }

@@ -17,11 +17,11 @@
 namespace quisar {
 
 void DrawPanelGrid(int selection) {
-  scr::BoxOutline(1, 1, 638, 478, 8);
-  scr::BoxOutline(2, 2, 637, 477, 8);
+  scr::BoxOutline(1, 1, 638, 478, scr::kDarkGrey);
+  scr::BoxOutline(2, 2, 637, 477, scr::kDarkGrey);
   int frame_colour[kCells + 1];
-  for (int& c : frame_colour) c = 8;
-  if (selection >= 0 && selection <= kCells) frame_colour[selection] = 14;
+  for (int& c : frame_colour) c = scr::kDarkGrey;
+  if (selection >= 0 && selection <= kCells) frame_colour[selection] = scr::kYellow;
   // The cell frames come after the outer boxes: a yellow frame on the screen's
   // edge covers them there, and the next call puts the grey back.
   for (int r = 1; r <= 3; ++r)
@@ -55,15 +55,10 @@ void DrawThumbnail(int n) {
 }
 
 int MoveSelection(int selection, const std::string& key) {
-  if (key.size() == 2) {
-    switch (static_cast<unsigned char>(key[1])) {
-      case 80: selection += 4; break;  // Down
-      case 72: selection -= 4; break;  // Up
-      case 77: selection += 1; break;  // Right
-      case 75: selection -= 1; break;  // Left
-      default: break;
-    }
-  }
+  if (key == scr::key::kDown) selection += 4;
+  if (key == scr::key::kUp) selection -= 4;
+  if (key == scr::key::kRight) selection += 1;
+  if (key == scr::key::kLeft) selection -= 1;
   if (selection < 0) selection = 0;
   if (selection > kCells) selection = kCells;
   return selection;
@@ -72,7 +67,7 @@ int MoveSelection(int selection, const std::string& key) {
 void ClosingScreen() {
   scr::Disarm(1);  // F8 and F10 stay armed
   scr::Clear();
-  for (int i = 0; i <= 6; i += 2) scr::BoxOutline(i, i, 639 - i, 479 - i, 14);
+  for (int i = 0; i <= 6; i += 2) scr::BoxOutline(i, i, 639 - i, 479 - i, scr::kYellow);
   kit::DrawBigText("       MERCI", 3, 2, 80, 140, 14, 0);
   kit::DrawBigText("POUR VOTRE ATTENTION", 3, 2, 80, 240, 14, 0);
   kit::DrawBigText("O.V. 2000", 1, 1, 540, 452, 14, 0);

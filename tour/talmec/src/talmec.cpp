@@ -2,16 +2,12 @@
 
 #include <string_view>
 
-#include "kit/bigtext.h"
+#include "kit/text.h"
 #include "screen/screen.h"
 
 namespace talmec {
 
 namespace {
-
-void Big(std::string_view text, int xs, int ys, int x, int y, int colour) {
-  kit::DrawBigText(scr::Cp437(text), xs, ys, x, y, colour, 0);
-}
 
 struct ReviewLine {
   int colour;
@@ -48,22 +44,22 @@ constexpr ReviewLine kReviewLines[] = {
 }  // namespace
 
 void DrawReviewPage() {
-  Big("Different approaches for orbit studies", 2, 1, 20, 16, 14);
+  kit::BigText("Different approaches for orbit studies", 2, 1, 20, 16, 14);
   scr::Locate(5, 1);
   for (const ReviewLine& line : kReviewLines) {
     scr::SetTextColour(line.colour);
     scr::Print(scr::Cp437(line.text));
   }
-  Big("F1...HELP    F8...to come back to this review of Approaches.", 1, 1, 0, 447, 7);
-  Big("F9...shortcut towards the synoptic of demonstrations.", 1, 1, 0, 463, 7);
+  kit::BigText("F1...HELP    F8...to come back to this review of Approaches.", 1, 1, 0, 447, 7);
+  kit::BigText("F9...shortcut towards the synoptic of demonstrations.", 1, 1, 0, 463, 7);
 }
 
 void ShowChapterScreen(const ChapterScreen& screen) {
   scr::Clear();
-  Big(screen.title, 2, 1, 0, 0, 14);
+  kit::BigText(screen.title, 2, 1, 0, 0, 14);
   for (const PageLine& line : screen.lines) {
     if (line.big_y >= 0) {
-      Big(line.text, 2, 1, 0, line.big_y, line.colour);
+      kit::BigText(line.text, 2, 1, 0, line.big_y, line.colour);
       continue;
     }
     scr::Locate(line.row, 1);
@@ -71,8 +67,8 @@ void ShowChapterScreen(const ChapterScreen& screen) {
     scr::Print(scr::Cp437(line.text));
   }
   // The two bottom rows take no printed line.
-  if (!screen.bottom_447.empty()) Big(screen.bottom_447, 1, 1, 0, 447, 7);
-  if (!screen.bottom_463.empty()) Big(screen.bottom_463, 1, 1, 0, 463, 7);
+  if (!screen.bottom_447.empty()) kit::BigText(screen.bottom_447, 1, 1, 0, 447, 7);
+  if (!screen.bottom_463.empty()) kit::BigText(screen.bottom_463, 1, 1, 0, 463, 7);
   if (screen.draw_pictures) screen.draw_pictures();
 }
 

@@ -141,7 +141,7 @@ TEST_F(Talmec, ReviewPageWithItsHelpWindow) {
 
   // Six lines, the longest of 39 characters: the centred box (150, 170)-(482, 278)
   // with its two outlines, the text on rows 12 to 17 from column 21.
-  const kit::HelpBox box = kit::LayoutHelpWindow(ExpectedHelp(), 320, 240, 30, kit::kTalmecHelp);
+  const kit::HelpBox box = kit::LayoutHelpWindow(ExpectedHelp(), 320, 240, 30, talmec::kHelpForm);
   EXPECT_EQ(box.x1, 150);
   EXPECT_EQ(box.y1, 170);
   EXPECT_EQ(box.x2, 482);

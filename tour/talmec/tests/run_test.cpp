@@ -4,11 +4,10 @@
 
 #include <string>
 
-#include "screen/program_run.h"
+#include "screen/program_run_test.h"
 
 namespace {
 
-using scr::testing::ProgramFolder;
 using scr::testing::RunResult;
 using scr::testing::Snapshot;
 
@@ -26,9 +25,9 @@ int Lit(const Snapshot& s, int x1, int y1, int x2, int y2) {
 // The review page and the ten chapter screens, each ended by the space bar.
 constexpr int kScreens = 11;
 
-class TalmecRun : public ::testing::Test {
+class TalmecRun : public scr::testing::ProgramRunTest {
  protected:
-  RunResult Start(const std::string& script) { return folder.Run("Talmec", script); }
+  TalmecRun() : ProgramRunTest(ORBITS_PATH, "Talmec", {"Talmec", "Durvel", "Quisar"}) {}
   // The synoptic panel starts in the same process and the F10 that ends the
   // script ends it.
   void ExpectPanel(const std::string& script, const std::string& where) {
@@ -36,7 +35,6 @@ class TalmecRun : public ::testing::Test {
     EXPECT_EQ(r.status, 0) << where;
     EXPECT_EQ(r.log, "start Talmec\nchain Quisar.exe\nstart Quisar\nend\n") << where;
   }
-  ProgramFolder folder{ORBITS_PATH, {"Talmec", "Durvel", "Quisar"}};
 };
 
 TEST_F(TalmecRun, FromTheReviewPageThroughTheChaptersToTheMethodsComparison) {

@@ -1,6 +1,6 @@
 // The pieces that the demonstration programs' main flows are built from: the
-// framed title page, the framed-choice menu, body marks for trails, heads and start
-// markers, the figure that F3 shows, and the labels that F6 and F7 jump to.
+// framed title page, the framed-choice menu, the figure that F3 shows, and the
+// labels that F6 and F7 jump to.
 //
 // Each program keeps its own main flow and calls these in the order its flow
 // needs; the per-program differences are the arguments.
@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/marks.h"
 #include "screen/screen.h"
 
 namespace demos {
@@ -45,9 +46,6 @@ struct ChoiceFrames {
   int step, top, bottom;
   int insets;
 };
-inline constexpr ChoiceFrames kSeptilFrames{3, 140, -70, 30, 4};
-inline constexpr ChoiceFrames kKolmarFrames{5, 90, -48, 22, 3};
-inline constexpr ChoiceFrames kTrivelFrames{3, 100, 51, 142, 4};
 
 // Draws the frames of every choice, choice `selection` (1..n) in yellow.
 void DrawChoiceFrames(const ChoiceFrames& frames, int selection);
@@ -62,26 +60,12 @@ void RunFramedChoiceMenu(const ChoiceFrames& frames, int& selection, const std::
                          const std::function<void(const std::string& key)>& other_key = {});
 
 // ---------------------------------------------------------------------------
-// Body marks: a point and the circles of radius 1 to `circles` around it, the
-// whole mark in one colour. A body's trail is the succession of the marks of its
-// step-start positions in its colour; a white head is the mark of its new
-// position in kHeadColour; a start marker is the mark of its start position.
-inline constexpr int kHeadColour = 15;
-void DrawBodyMark(double x, double y, int colour, int circles);
-
-// ---------------------------------------------------------------------------
 // Figure of the current configuration (F3): segments between bodies.
-struct Point {
-  double x, y;
-};
-struct Segment {
-  int from, to;  // body numbers from 1: points[from - 1] to points[to - 1]
-};
-void DrawSegments(std::span<const Segment> segments, std::span<const Point> points, int colour);
+void DrawSegments(std::span<const kit::Segment> segments, std::span<const kit::Point> points, int colour);
 // Draws the segments in `colour`, waits without a time limit until a key is
 // pressed (the key stays pending), then draws them again in colour 0. The caller
 // repairs what the erasing crossed.
-void ShowFigureUntilKey(std::span<const Segment> segments, std::span<const Point> points, int colour);
+void ShowFigureUntilKey(std::span<const kit::Segment> segments, std::span<const kit::Point> points, int colour);
 
 // ---------------------------------------------------------------------------
 // Keys and labels of the main flow.

@@ -16,13 +16,16 @@ void RunKolmar();
 
 namespace kolmar {
 
+// The menu: five choices, three nested frames each.
+inline constexpr demos::ChoiceFrames kMenuFrames{5, 90, -48, 22, 3};
+
 // Body colours, body 1 (the asteroid) first.
 inline constexpr int kBodyColours[7] = {6, 9, 10, 12, 13, 14, 15};
 inline constexpr int kChoices = 5;
 
 // The oblique projection of the animation: (y - 0.8 x + 320, -z + 0.6 x + 239)
 // as a single-precision point; y runs right, z up and x to the lower left.
-demos::Point ObliqueProjection(const double (&p)[3]);
+kit::Point ObliqueProjection(const double (&p)[3]);
 // A point towards the viewer and above the polygon's plane (x and z at least
 // -0.001 as a single-precision value): its marks get a larger circle.
 bool NearSide(const double (&p)[3]);

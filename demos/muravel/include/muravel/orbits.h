@@ -23,8 +23,7 @@ inline constexpr double kClosureLimitX = double(0.01f);
 inline constexpr double kClosureLimitY = double(0.002f);
 inline constexpr std::int32_t kClosureMinSteps = 1000;
 
-// Body i (from 1) is drawn in colour i, its head in colour 15.
-inline constexpr int kHeadColour = 15;
+// Body i (from 1) is drawn in colour i, its head in kit::kHeadColour.
 
 struct OrbitState {
   // The body count of the orbit loaded last: 5 before the first one.

@@ -15,6 +15,9 @@ void RunRavesk();
 
 namespace ravesk {
 
+// The help window: 18 entries scanned, centred.
+inline constexpr kit::HelpForm kHelpForm{18, false, false, 1, true, 1};
+
 // Body slots 0..30; bodies are numbered from 1 and slot 0 stays unused.
 constexpr int kBodySlots = 31;
 // The demonstration: 13 bodies on radius 160 at 0.7 of the circular speed.
@@ -38,7 +41,8 @@ struct Ravesk {
 
   // Pages.
   void DrawTitlePage();
-  // The title picture about (x0, y0); leaves N = 5 and its speed factor in force.
+  // The title picture about (x0, y0), the orbit pictures' pentagon; leaves N = 5,
+  // its speed factor and its final positions in force.
   void DrawRegularPolygonPicture(int x0, int y0);
   // The principles page; then sets N, R and the speed factor of the demonstration.
   void ShowPolygonPrinciples();
@@ -83,7 +87,7 @@ struct Ravesk {
   double circular_speed = 0;
 
   kit::HelpLines help_lines = kit::HelpLines(18);
-  kit::HelpKey help_key{&help_lines, kit::kRaveskHelp};
+  kit::HelpKey help_key{&help_lines, kHelpForm};
   kit::DelayCount delay;
   double delay_work = 0;  // the busy delay's work value
 };

@@ -7,12 +7,16 @@
 #pragma once
 
 #include "demos/body_state.h"
+#include "demos/skeleton.h"
 #include "kit/help.h"
 #include "kit/keys.h"
 
 void RunSeptil();
 
 namespace septil {
+
+// The menu: three choices, four nested frames each.
+inline constexpr demos::ChoiceFrames kMenuFrames{3, 140, -70, 30, 4};
 
 struct Septil {
   Septil() = default;

@@ -18,11 +18,14 @@ void RunTrivel();
 
 namespace trivel {
 
+// The menu: three choices, four nested frames each.
+inline constexpr demos::ChoiceFrames kMenuFrames{3, 100, 51, 142, 4};
+
 inline constexpr int kSlots = pictures::kEquilateralSlots;  // bodies 1..4; 1..3 are used
 inline constexpr int kChoices = 3;
 
 // The screen point of a position: (320 + x, 239 - y) in single precision.
-demos::Point ScreenPoint(const double (&p)[3]);
+kit::Point ScreenPoint(const double (&p)[3]);
 
 struct Trivel {
   Trivel() = default;
@@ -50,7 +53,7 @@ struct Trivel {
   void ClearPositions();
   void CopyInitialState();
   // The centre of mass of the initial positions.
-  demos::Point CentreOfMass() const;
+  kit::Point CentreOfMass() const;
   // The start figure: half-axes, start markers and mass labels.
   void DrawAxesAndLabels();
   void MarkCentreOfMass();

@@ -22,17 +22,17 @@ using PilotVector = std::array<double, 4>;                       // (unused, vx,
 // The state of a skein run, owned by the program and passed by reference. A
 // virtual drawing uses the same arrays as its work space.
 struct SkeinState {
-  BodyPositions StepStartPositions{};  // positions at the start of the current step
-  BodyPositions Positions{};           // positions after the step (the drawn ones)
-  PilotDistanceTable PilotDistances{};
-  PilotVector StepStartVelocity{};  // the pilot's velocity at the start of the step
-  PilotVector PilotVelocity{};      // the pilot's velocity after the step
+  BodyPositions step_start_positions{};  // positions at the start of the current step
+  BodyPositions positions{};             // positions after the step (the drawn ones)
+  PilotDistanceTable pilot_distances{};
+  PilotVector step_start_velocity{};  // the pilot's velocity at the start of the step
+  PilotVector pilot_velocity{};       // the pilot's velocity after the step
 };
 
 // The tangential and ascensional launch factors, multiples of the circular speed.
 struct LaunchingParameters {
-  double VT = 0;
-  double VA = 0;
+  double vt = 0;
+  double va = 0;
 };
 
 // Throws std::out_of_range unless 1 <= n <= kMaxBodies.
@@ -62,20 +62,20 @@ bool SkeinClosureTest(const BodyPositions& start, const BodyPositions& positions
 
 // The semi-implicit Euler step of the pilot alone, time step dt: each acceleration
 // component from the step-start positions and distances, then velocity, then
-// position. Writes body 1 of Positions and components 1..3 of PilotVelocity.
+// position. Writes body 1 of positions and components 1..3 of pilot_velocity.
 void PilotEulerStep(int n, double dt, SkeinState& state);
 
-// One step of dt = 0.03 / n from StepStartPositions, PilotDistances (taken on the
-// step-start positions) and StepStartVelocity: writes bodies 1..n of Positions and
-// PilotVelocity; sets stop_flag to 1 at closure and never clears it.
-void SymmetricSkeinStep(int n, SkeinState& state, int& stop_flag);
+// One step of dt = 0.03 / n from step_start_positions, pilot_distances (taken on the
+// step-start positions) and step_start_velocity: writes bodies 1..n of positions and
+// pilot_velocity; sets stop_flag at closure and never clears it.
+void SymmetricSkeinStep(int n, SkeinState& state, bool& stop_flag);
 
 // The launch set-up of a run: start positions, distances, launch speed; the stop
 // flag cleared.
-void LaunchSkein(int n, double vt, double va, SkeinState& state, int& stop_flag);
-// One step of a run: copies Positions and PilotVelocity into their step-start
+void LaunchSkein(int n, double vt, double va, SkeinState& state, bool& stop_flag);
+// One step of a run: copies positions and pilot_velocity into their step-start
 // copies, takes the distances on them and runs SymmetricSkeinStep.
-void AdvanceSkein(int n, SkeinState& state, int& stop_flag);
+void AdvanceSkein(int n, SkeinState& state, bool& stop_flag);
 
 // Integrates from the launch up to the k-th crossing of the equatorial plane
 // without drawing, using the state as work space. angle: the pilot's polar angle

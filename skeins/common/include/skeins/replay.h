@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "skeins/three_view.h"
@@ -52,5 +54,19 @@ TurnedPoint TurnPoint(double x, double y, double z, double turn_oy, double turn_
 // Draws on top of what is there, within the current viewport.
 void DrawRotatedOrbits(int orbits, int first, int last, double rot_oy, double rot_oz, const StoredPath& path,
                        const BodyColours& colours = CatalogueColours());
+
+// The viewer's label of a turn: "RotOY=" and the like, then the absolute value of
+// the angle with its decimals and no sign, and the degree sign (code page 437).
+std::string RotationLabel(std::string_view axis, double angle);
+
+// The rotation viewer of the two-polygon and four-body programs, on the 60-row
+// grid: sets the viewport to the right part (234, 0)-(639, 470), starts both turns
+// at 0 and, after every key, clears the viewport, prints the non-zero turns
+// ("RotOY=" at row 1, column 43, "RotOZ=" at column 63, colour 7) and draws
+// records 1..last of orbits 1..orbits turned. Down and Up turn by -5 and +5
+// degrees about OY, Right and Left by -oz_step and +oz_step about OZ; other keys
+// only redraw. Returns on the space bar with the viewport still set.
+void RunRotationViewer(int orbits, int last, const StoredPath& path, const BodyColours& colours, double oz_step,
+                       int& rot_oy, double& rot_oz);
 
 }  // namespace skeins

@@ -24,11 +24,11 @@ std::string_view KindName(SkeinKind kind);
 // circular speed of the polygon) and the number of distinct orbits that the
 // rotation presentation records and the presentation menu announces.
 struct SkeinSystem {
-  SkeinKind Kind = SkeinKind::kOrtho;
-  double TangentialFactor = 0;
-  double AscensionalFactor = 0;
-  int OrbitCount = 0;
-  int StepCount = 0;  // steps of a fixed-length presentation (the four-body table); 0 otherwise
+  SkeinKind kind = SkeinKind::kOrtho;
+  double tangential_factor = 0;
+  double ascensional_factor = 0;
+  int orbit_count = 0;
+  int step_count = 0;  // steps of a fixed-length presentation (the four-body table); 0 otherwise
 };
 
 // ---------------------------------------------------------------------------
@@ -40,7 +40,7 @@ struct SkeinSystem {
 // at ascensional x vc, vc being the circular speed of the polygon at radius 1.
 void SetSystemInitialConditions(int n, double tangential, double ascensional, BodyPositions& positions,
                                 PilotVector& velocity);
-// Copies bodies 1..n of Positions and the pilot velocity into their step-start copies.
+// Copies bodies 1..n of positions and the pilot velocity into their step-start copies.
 void SaveStepStart(int n, SkeinState& state);
 // Zeroes bodies 1..n of both position arrays and both velocity vectors.
 void ClearSystemState(int n, SkeinState& state);
@@ -56,15 +56,15 @@ void ParaSymmetry(int n, double angle_step, BodyPositions& positions);
 // during the step (strictly below before, strictly above after).
 bool SystemClosureTest(int n, const BodyPositions& start, const BodyPositions& positions);
 
-// One step of dt = 0.005 from StepStartPositions, PilotDistances (taken on them)
-// and StepStartVelocity: the pilot's semi-implicit Euler step, then the placement
-// of bodies 2..n by the kind's symmetry. Sets stop_flag to 1 at closure and never
+// One step of dt = 0.005 from step_start_positions, pilot_distances (taken on them)
+// and step_start_velocity: the pilot's semi-implicit Euler step, then the placement
+// of bodies 2..n by the kind's symmetry. Sets stop_flag at closure and never
 // clears it. The step-start inputs are not changed.
-void SymmetricSystemStep(int n, SkeinKind kind, SkeinState& state, int& stop_flag);
+void SymmetricSystemStep(int n, SkeinKind kind, SkeinState& state, bool& stop_flag);
 
 // The step sequence of a run: SaveStepStart, ComputeDistancesFromPilot on the
 // step-start positions, SymmetricSystemStep.
-void AdvanceSystem(int n, SkeinKind kind, SkeinState& state, int& stop_flag);
+void AdvanceSystem(int n, SkeinKind kind, SkeinState& state, bool& stop_flag);
 
 // True when the pilot's height changed sign strictly during the step (touching the
 // plane is no crossing).
@@ -106,11 +106,6 @@ struct SystemTable {
   std::vector<SystemCell> cells;                   // cell c at index c - 1
 };
 
-// Hexmar's ten systems of six bodies and Oktrin's fourteen of eight (three of
-// them unstable).
-const SystemTable& HexmarSystemTable();
-const SystemTable& OktrinSystemTable();
-
 // The cursor of the table: row and column 0 and no cell until the first key.
 struct SystemCursor {
   int row = 0;
@@ -143,10 +138,6 @@ struct VisualisationMenuForm {
   int bodies = 6;
   int title_x = 130, title_y = 92;  // "VISUALISATION METHOD", enlarged 2 x 1
   bool help_label = true;           // "F1: HELP" at row 28, column 1
-
-  static VisualisationMenuForm Hexmar() { return {}; }
-  static VisualisationMenuForm Oktrin() { return {8, 130, 76, false}; }
-  static VisualisationMenuForm Tessil() { return {4, 136, 86, false}; }
 };
 
 // Clears the screen, shows the menu with item 1 highlighted, moves with Up and

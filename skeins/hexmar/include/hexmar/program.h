@@ -24,10 +24,6 @@ namespace hexmar {
 // parade, which never closes, stops there.
 constexpr int kRecordedStepsMax = 4000;
 
-// The viewer's label of a turn: "RotOY=" and the like, then the absolute value of
-// the angle with its decimals and no sign, and the degree sign (code page 437).
-std::string RotationLabel(std::string_view axis, double angle);
-
 // The crossing count at (616, 464) in colour 7, with its leading blank, padded with
 // blanks to the right edge of the screen so nothing of a longer count remains.
 void DrawCrossingCount(int count);
@@ -65,7 +61,7 @@ struct Program {
   skeins::BodyColours colours;
   skeins::SkeinState state;
   skeins::SkeinSystem system;  // the accepted system of the table
-  int stop_flag = 0;
+  bool stop_flag = false;
   int crossing_count = 0;
   int run_steps = 0;  // steps of the current run
 
@@ -80,7 +76,7 @@ struct Program {
   double rot_oz = 0;      // the viewer's turn about OZ
   double radius_min2 = 1, radius_max2 = 1;
 
-  skeins::StoredPath record;
+  skeins::StoredPath orbit_record;
   int recorded_steps = 0;
 };
 

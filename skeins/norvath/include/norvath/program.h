@@ -21,6 +21,10 @@ void RunNorvath();
 
 namespace norvath {
 
+// The help window: 22 entries scanned, integer coordinates, 15 columns right of
+// the centre.
+inline constexpr kit::HelpForm kHelpForm{22, false, true, 16, true, 1};
+
 // The memory the program may use for its probe array and its recordings: a fixed
 // budget, the same on every machine, so the probe finds 601 KB free.
 class MemoryBudget {
@@ -104,9 +108,9 @@ struct Program {
   void Delay();
 
   void DrawingScreen();
-  void SimultaneousDrawing();
-  void SuccessiveDrawings();
-  void RotationInSpace();
+  void SimultaneousPresentation();
+  void SuccessivePresentation();
+  void RotationPresentation();
 
   // The skein.
   int N = 4;
@@ -115,7 +119,7 @@ struct Program {
   skeins::LaunchingParameters launch;
   skeins::BodyColours colours = skeins::CatalogueColours();
   skeins::SkeinState state;
-  int closed = 0;
+  bool stop_flag = false;  // set at the closure of the run
 
   kit::HelpLines help_lines = kit::HelpLines(kHelpEntries);
   kit::DelayCount delay;
@@ -126,14 +130,14 @@ struct Program {
 
   std::int32_t closure_step_count = 0;
   double memorisation_need = 0;
-  int rotation_available = 0;
+  bool rotation_available = false;
 
   int presentation_choice = 1;
   std::array<int, 4> frame_colours{};
 
   int inclination = -20;  // also the viewer's rotation about OY
-  int rotation_oz = 0;
-  int crossing_counter = 0;
+  int rot_oz = 0;
+  int crossing_count = 0;
   CrossingLabel crossing_label;
 
   skeins::StoredPath orbit_record;

@@ -22,11 +22,11 @@ using PairDistanceTable = std::array<std::array<double, kBodies + 1>, kBodies + 
 // The state of the four bodies. Velocities use the position layout: body i has
 // (vx, vy, vz) in entries 1..3.
 struct FourBodyState {
-  skeins::BodyPositions Positions{};
-  skeins::BodyPositions Velocities{};
-  skeins::BodyPositions StepStartPositions{};
-  skeins::BodyPositions StepStartVelocities{};
-  PairDistanceTable PairDistances{};
+  skeins::BodyPositions positions{};
+  skeins::BodyPositions velocities{};
+  skeins::BodyPositions step_start_positions{};
+  skeins::BodyPositions step_start_velocities{};
+  PairDistanceTable pair_distances{};
 };
 
 // The square, and its launch: tangential x vc counter-clockwise seen from above
@@ -51,11 +51,11 @@ void AdvanceFourBodies(FourBodyState& state);
 // first 100 steps closes the orbit; the closing step and 30 more are drawn. Also
 // keeps the smallest and largest squared distance of body 1 from the centre.
 struct ClosureWatch {
-  double RadiusMin2 = 1, RadiusMax2 = 1;
-  int StepsDone = 0;
-  bool Closed = false;
-  int ExtraSteps = 0;
-  int ClosingStep = 0;  // the step on which the orbit closed (0 before)
+  double radius_min2 = 1, radius_max2 = 1;
+  int steps_done = 0;
+  bool closed = false;
+  int extra_steps = 0;
+  int closing_step = 0;  // the step on which the orbit closed (0 before)
 
   // Takes body 1 after a step; true once the run is over.
   bool Update(const skeins::BodyPosition& body1);

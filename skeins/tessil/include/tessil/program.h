@@ -22,10 +22,6 @@ namespace tessil {
 // The body colours: 9, 10, 12, 14 for bodies 1..4.
 skeins::BodyColours FourBodyColours();
 
-// The viewer's label of a turn: "RotOY=" and the like, then the absolute value of
-// the angle and the degree sign (code page 437).
-std::string RotationLabel(std::string_view axis, int angle);
-
 // The crossing labels of the presentations.
 inline constexpr std::string_view kCrossingLabel = "Number of equatorial crossings:";
 
@@ -68,12 +64,12 @@ struct Program {
 
   int presentation_choice = 1;
   int inclination = -20;  // the perspective's tilt; the viewer's turn about OY
-  int rot_oz = 0;         // the viewer's turn about OZ
+  double rot_oz = 0;      // the viewer's turn about OZ
   int crossing_count = 0;
   ClosureWatch watch;  // the simultaneous run's closure and radii
   int run_steps = 0;   // steps of the current run
 
-  skeins::StoredPath record;
+  skeins::StoredPath orbit_record;
 };
 
 }  // namespace tessil

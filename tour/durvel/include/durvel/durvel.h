@@ -17,6 +17,9 @@ void RunDurvel();
 
 namespace durvel {
 
+// The help window: 18 entries scanned, centred, no inner outline, dots in colour 6.
+inline constexpr kit::HelpForm kHelpForm{18, false, false, 1, false, 6};
+
 constexpr int kComparisonSteps = 3000;
 
 // The label that F6 jumps to: the comparison's set-up.
@@ -55,7 +58,7 @@ struct Durvel {
   Comparison comparison;
   std::int16_t step = 0;  // of the comparison, 1..3000; 0 before it runs
   kit::HelpLines help_lines = kit::HelpLines(18);
-  kit::HelpKey help_key{&help_lines, kit::kDurvelHelp};
+  kit::HelpKey help_key{&help_lines, kHelpForm};
 };
 
 }  // namespace durvel

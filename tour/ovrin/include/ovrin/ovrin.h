@@ -16,6 +16,9 @@ void RunOvrin();
 
 namespace ovrin {
 
+// The help window: 19 entries scanned, centred.
+inline constexpr kit::HelpForm kHelpForm{19, false, false, 1, true, 1};
+
 // The text of the acknowledgements page, rows 5 to 28 of the 30-row grid.
 inline constexpr int kAcknowledgementsFirstRow = 5;
 extern const std::array<std::string_view, 24> kAcknowledgements;
@@ -37,7 +40,7 @@ struct Ovrin {
   void SetHelpText();
 
   kit::HelpLines help_lines = kit::HelpLines(20);
-  kit::HelpKey help_key{&help_lines, kit::kOvrinHelp};
+  kit::HelpKey help_key{&help_lines, kHelpForm};
 };
 
 }  // namespace ovrin

@@ -17,6 +17,9 @@ void RunTalmec();
 
 namespace talmec {
 
+// The help window: 18 entries scanned, centred.
+inline constexpr kit::HelpForm kHelpForm{18, false, false, 1, true, 1};
+
 constexpr int kChapters = 5;
 
 // The label that F8 jumps to: the review page.
@@ -66,7 +69,7 @@ struct Talmec {
   int chapter = 0;  // 0 on the review page, then 1..5
   int screen = 0;   // screen of the chapter, from 1
   kit::HelpLines help_lines = kit::HelpLines(18);
-  kit::HelpKey help_key{&help_lines, kit::kTalmecHelp};
+  kit::HelpKey help_key{&help_lines, kHelpForm};
 };
 
 }  // namespace talmec

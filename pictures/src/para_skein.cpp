@@ -76,37 +76,38 @@ int DrawParaSkein8(int x0, int y0, int s, const ParaSkein8Form& form) {
 
   skeins::SkeinState st;
   for (int i = 1; i <= n; ++i)
-    st.Positions[i] = {0, std::cos((i - 1) * kit::kPi / 4), std::sin((i - 1) * kit::kPi / 4), 0};
+    st.positions[i] = {0, std::cos((i - 1) * kit::kPi / 4), std::sin((i - 1) * kit::kPi / 4), 0};
   // The inward pull on body 1 at (1, 0, 0), summed over the three components.
   double a = 0;
   for (int i = 2; i <= n; ++i) {
     double q = 0;
     for (int k = 1; k <= 3; ++k) {
-      const double dk = st.Positions[1][k] - st.Positions[i][k];
+      const double dk = st.positions[1][k] - st.positions[i][k];
       q = q + dk * dk;
     }
-    for (int k = 1; k <= 3; ++k) a = a + (st.Positions[1][k] - st.Positions[i][k]) / (q * std::sqrt(q));
+    for (int k = 1; k <= 3; ++k) a = a + (st.positions[1][k] - st.positions[i][k]) / (q * std::sqrt(q));
   }
   const double vc = std::sqrt(a);
   for (int i = 1; i <= n; ++i)
-    st.Positions[i] = {0, std::cos((i - 1) * kit::kPi / 4 + kEighthPi), std::sin((i - 1) * kit::kPi / 4 + kEighthPi), 0};
-  st.PilotVelocity = {0, std::cos(kFiveEighthsPi) * vc * kTangential, std::sin(kFiveEighthsPi) * vc * kTangential,
+    st.positions[i] = {0, std::cos((i - 1) * kit::kPi / 4 + kEighthPi), std::sin((i - 1) * kit::kPi / 4 + kEighthPi), 0};
+  st.pilot_velocity = {0, std::cos(kFiveEighthsPi) * vc * kTangential, std::sin(kFiveEighthsPi) * vc * kTangential,
                       vc * kAscensional};
 
   const double cx = std::cos(kEighthPi), cy = std::sin(kEighthPi);
   const double closure_radius = double(0.01f);
-  int stop = 0, steps = 0;
-  while (stop == 0) {
+  bool stop = false;
+  int steps = 0;
+  while (!stop) {
     skeins::SaveStepStart(n, st);
-    skeins::ComputeDistancesFromPilot(n, st.StepStartPositions, st.PilotDistances);
+    skeins::ComputeDistancesFromPilot(n, st.step_start_positions, st.pilot_distances);
     skeins::PilotEulerStep(n, kDt, st);
-    skeins::ParaSymmetry(n, kit::kPi / 4, st.Positions);
-    const skeins::BodyPosition& p1 = st.Positions[1];
+    skeins::ParaSymmetry(n, kit::kPi / 4, st.positions);
+    const skeins::BodyPosition& p1 = st.positions[1];
     const double dx = p1[1] - cx, dy = p1[2] - cy;
-    if (dx * dx + dy * dy + p1[3] * p1[3] < closure_radius && st.StepStartPositions[1][3] < 0 && p1[3] > 0) stop = 1;
+    if (dx * dx + dy * dy + p1[3] * p1[3] < closure_radius && st.step_start_positions[1][3] < 0 && p1[3] > 0) stop = true;
     ++steps;
     for (int i = 1; i <= n; ++i) {
-      const skeins::BodyPosition& p = st.Positions[i];
+      const skeins::BodyPosition& p = st.positions[i];
       double depth, height;
       skeins::ThreeViewLayout::Tilt(p[1], p[3], kTilt, depth, height);
       const long sx = std::lrint(x0 + s * p[2]), sy = std::lrint(y0 + s * height);

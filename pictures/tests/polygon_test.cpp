@@ -36,7 +36,7 @@ TEST_F(Polygon, StaysARegularPentagonAtEveryStepInEveryForm) {
     scr::Clear();
     int steps = 0;
     double worst_radius = 0, worst_angle = 0;
-    c.form.after_step = [&](int step, std::span<const demos::Point> b) {
+    c.form.after_step = [&](int step, std::span<const kit::Point> b) {
       ASSERT_EQ(b.size(), 5u);
       ASSERT_EQ(step, ++steps);
       const double r = std::hypot(b[0].x, b[0].y), a = std::atan2(b[0].y, b[0].x);
@@ -53,7 +53,7 @@ TEST_F(Polygon, StaysARegularPentagonAtEveryStepInEveryForm) {
     EXPECT_LT(worst_radius, 1e-12);
     EXPECT_LT(worst_angle, 1e-9);
     // The final pentagon joins the last positions.
-    for (const demos::Point& p : run.end)
+    for (const kit::Point& p : run.end)
       EXPECT_EQ(scr::ReadPixel(c.x0 + double(0.58f) * p.x, c.y0 + double(0.58f) * p.y), 7);
   }
 }
@@ -61,7 +61,7 @@ TEST_F(Polygon, StaysARegularPentagonAtEveryStepInEveryForm) {
 TEST_F(Polygon, PanelPentagonClosesNearStep813AndOpensAgainNearStep1627) {
   std::vector<double> radius(1751);
   PolygonForm form;
-  form.after_step = [&](int step, std::span<const demos::Point> b) { radius[step] = std::hypot(b[0].x, b[0].y); };
+  form.after_step = [&](int step, std::span<const kit::Point> b) { radius[step] = std::hypot(b[0].x, b[0].y); };
   const PolygonRun run = pictures::DrawPolygonal(555, 79, 132, form);
   int smallest = 1;
   for (int s = 1; s <= 1750; ++s)
@@ -82,7 +82,7 @@ TEST_F(Polygon, PanelPentagonClosesNearStep813AndOpensAgainNearStep1627) {
 TEST_F(Polygon, TrailIsDrawnOverTheHeadAndTheApproachesFormHasNoCircles) {
   // Body 1 starts at (132, 0), moving slowly: its first trail disc covers the head.
   PolygonForm first_step;
-  first_step.after_step = [](int step, std::span<const demos::Point>) {
+  first_step.after_step = [](int step, std::span<const kit::Point>) {
     if (step == 1) throw scr::ProgramEnd();
   };
   EXPECT_THROW(pictures::DrawPolygonal(320, 240, 132, first_step), scr::ProgramEnd);
@@ -107,7 +107,7 @@ TEST(PyramidProjection, PutsYRightZUpAndXTowardsTheLowerLeft) {
   const double p[3] = {0, 21, 0}, q[3] = {0, 0, 21}, r[3] = {21, 0, 0};
   EXPECT_NEAR(pictures::PyramidProjection(100, 200, p).x, 110, 1e-6);
   EXPECT_NEAR(pictures::PyramidProjection(100, 200, q).y, 190, 1e-6);
-  const demos::Point s = pictures::PyramidProjection(100, 200, r);
+  const kit::Point s = pictures::PyramidProjection(100, 200, r);
   EXPECT_NEAR(s.x, 92, 1e-6);
   EXPECT_NEAR(s.y, 206, 1e-6);
 }
@@ -134,7 +134,7 @@ TEST_F(Pyramid, Runs540StepsAndEndsWithItsEdges) {
   EXPECT_EQ(scr::ReadPixel(78 + 76, 240), 7);
   EXPECT_EQ(scr::ReadPixel(78 - 60, 240 + 60), 7);
   // The edges from the final positions: white to the apex, grey around the square.
-  demos::Point p[5];
+  kit::Point p[5];
   for (int i = 0; i < 5; ++i) p[i] = pictures::PyramidProjection(78, 240, run.end[i]);
   const auto white_near_middle = [&](int i, int j) {
     const double x = (p[i].x + p[j].x) / 2, y = (p[i].y + p[j].y) / 2;

@@ -21,7 +21,7 @@ class ReturnStop {
   double px_, py_;
   int extra_;
   int steps_ = 0;
-  double returned_ = 0;  // the return flag, 0 or 1, never cleared
+  bool returned_ = false;  // the first return seen; never cleared
   int after_ = 0;
   int return_step_ = 0;
 };

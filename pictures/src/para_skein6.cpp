@@ -32,8 +32,8 @@ int DrawParaSkein6(int x0, int y0, int s, const ParaSkein6Form& form) {
 
   skeins::SkeinState st;
   for (int i = 1; i <= n; ++i)
-    st.Positions[i] = {0, std::cos((i - 1) * kAngle + kAngle / 2), std::sin((i - 1) * kAngle + kAngle / 2), 0};
-  st.PilotVelocity = {0, kCircularSpeed * (form.vt * std::cos(kAngle / 2 + kit::kHalfPi)),
+    st.positions[i] = {0, std::cos((i - 1) * kAngle + kAngle / 2), std::sin((i - 1) * kAngle + kAngle / 2), 0};
+  st.pilot_velocity = {0, kCircularSpeed * (form.vt * std::cos(kAngle / 2 + kit::kHalfPi)),
                       kCircularSpeed * (form.vt * std::sin(kAngle / 2 + kit::kHalfPi)), kCircularSpeed * form.va};
 
   const double cx = std::cos(kClosureAngle), cy = std::sin(kClosureAngle);
@@ -44,14 +44,14 @@ int DrawParaSkein6(int x0, int y0, int s, const ParaSkein6Form& form) {
     scr::Pump();
     ++step;
     skeins::SaveStepStart(n, st);
-    skeins::ComputeDistancesFromPilot(n, st.StepStartPositions, st.PilotDistances);
+    skeins::ComputeDistancesFromPilot(n, st.step_start_positions, st.pilot_distances);
     skeins::PilotEulerStep(n, kDt, st);
-    skeins::ParaSymmetry(n, kAngle, st.Positions);
-    const skeins::BodyPosition& p1 = st.Positions[1];
+    skeins::ParaSymmetry(n, kAngle, st.positions);
+    const skeins::BodyPosition& p1 = st.positions[1];
     const double dx = p1[1] - cx, dy = p1[2] - cy;
-    closed = dx * dx + dy * dy + p1[3] * p1[3] < kClosureRadius && st.PilotVelocity[3] >= 0 &&
-             p1[3] * st.StepStartPositions[1][3] < 0;
-    for (int i = 1; i <= tracks; ++i) path.Record(i, step, st.Positions[i]);
+    closed = dx * dx + dy * dy + p1[3] * p1[3] < kClosureRadius && st.pilot_velocity[3] >= 0 &&
+             p1[3] * st.step_start_positions[1][3] < 0;
+    for (int i = 1; i <= tracks; ++i) path.Record(i, step, st.positions[i]);
   }
   detail::DrawObliqueReplay(path, tracks, step, 10, 30, x0, y0, scale, colours, form.body_circles);
   return step;

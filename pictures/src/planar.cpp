@@ -9,11 +9,11 @@ namespace pictures {
 bool ReturnStop::AfterStep(double x, double y) {
   ++steps_;
   const double dx = x - px_, dy = y - py_;
-  if (steps_ > 100 && dx * dx + dy * dy < double(0.001f) && returned_ == 0) {
-    returned_ = 1;
+  if (steps_ > 100 && dx * dx + dy * dy < double(0.001f) && !returned_) {
+    returned_ = true;
     return_step_ = steps_;
   }
-  if (returned_ != 0) ++after_;
+  if (returned_) ++after_;
   return after_ > extra_;
 }
 

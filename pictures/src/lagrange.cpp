@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "demos/skeleton.h"
+#include "kit/marks.h"
 #include "screen/screen.h"
 
 namespace pictures {
@@ -46,7 +46,7 @@ StationaryPointsRun DrawStationaryPoints(int x0, int y0, int d) {
   const float reach = 1.4f * d;
   scr::Line(float(x0 - reach), y0, float(x0 + reach), y0, 7);
   scr::Line(x0, float(y0 - reach), x0, float(y0 + reach), 7);
-  for (int i = 0; i < n; ++i) demos::DrawBodyMark(x0 + x[i][0], y0 - x[i][1], colour(i), i < 2 ? 3 : 2);
+  for (int i = 0; i < n; ++i) kit::DrawBodyMark(x0 + x[i][0], y0 - x[i][1], colour(i), i < 2 ? 3 : 2);
 
   for (int step = 1; step <= kStationaryPointsSteps; ++step) {
     double d3[8][8] = {};
@@ -65,7 +65,7 @@ StationaryPointsRun DrawStationaryPoints(int x0, int y0, int d) {
         xn[i][k] = x[i][k] + v[i][k] * dt;
       }
     // No head: the step-start dots form the trails, thick for the pair.
-    for (int i = 0; i < n; ++i) demos::DrawBodyMark(x0 + x[i][0], y0 - x[i][1], colour(i), i < 2 ? 1 : 0);
+    for (int i = 0; i < n; ++i) kit::DrawBodyMark(x0 + x[i][0], y0 - x[i][1], colour(i), i < 2 ? 1 : 0);
     for (int i = 0; i < n; ++i) x[i][0] = xn[i][0], x[i][1] = xn[i][1];
     run.steps = step;
   }
@@ -136,15 +136,15 @@ EquilateralRun RunEquilateral(int x0, int y0, const EquilateralForm& form, Equil
   }
   for (int i = 0; i < t.n; ++i)
     for (int c = 0; c <= 3; ++c) scr::Circle(x0 + t.x[i][0], y0 - t.x[i][1], c, t.marker_colour[i]);
-  demos::DrawBodyMark(x0 + xc, y0 - yc, 15, 2);
+  kit::DrawBodyMark(x0 + xc, y0 - yc, 15, 2);
 
   const int circles = form.body_circles ? 1 : 0;
   EquilateralRun run;
   for (int step = 1; step <= kEquilateralSteps; ++step) {
     EquilateralEulerStep(t);
     for (int i = 0; i < t.n; ++i) {
-      demos::DrawBodyMark(x0 + t.x[i][0], y0 - t.x[i][1], t.marker_colour[i], circles);
-      demos::DrawBodyMark(x0 + t.xn[i][0], y0 - t.xn[i][1], demos::kHeadColour, circles);
+      kit::DrawBodyMark(x0 + t.x[i][0], y0 - t.x[i][1], t.marker_colour[i], circles);
+      kit::DrawBodyMark(x0 + t.xn[i][0], y0 - t.xn[i][1], kit::kHeadColour, circles);
     }
     for (int i = 0; i < t.n; ++i)
       for (int k = 0; k < 3; ++k) t.x[i][k] = t.xn[i][k];

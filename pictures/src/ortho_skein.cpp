@@ -22,12 +22,12 @@ int DrawOrthoSkein(int x0, int y0, int s, const OrthoSkeinForm& form) {
 
   skeins::SkeinState st;
   for (int i = 1; i <= n; ++i) {
-    st.Positions[i][1] = std::cos((i - 1) * angle_step);
-    st.Positions[i][2] = std::sin((i - 1) * angle_step);
-    st.Positions[i][3] = 0;
+    st.positions[i][1] = std::cos((i - 1) * angle_step);
+    st.positions[i][2] = std::sin((i - 1) * angle_step);
+    st.positions[i][3] = 0;
   }
-  skeins::ComputeDistancesFromPilot(n, st.Positions, st.PilotDistances);
-  skeins::SetPilotLaunchSpeed(n, form.vt, form.va, st.Positions, st.PilotDistances, st.PilotVelocity);
+  skeins::ComputeDistancesFromPilot(n, st.positions, st.pilot_distances);
+  skeins::SetPilotLaunchSpeed(n, form.vt, form.va, st.positions, st.pilot_distances, st.pilot_velocity);
 
   auto scaled = [&](double value) {
     switch (form.scale) {
@@ -41,17 +41,18 @@ int DrawOrthoSkein(int x0, int y0, int s, const OrthoSkeinForm& form) {
     return s * value;
   };
 
-  int stop = 0, steps = 0;
-  while (stop == 0) {
-    st.StepStartPositions = st.Positions;
-    st.StepStartVelocity = st.PilotVelocity;
-    skeins::ComputeDistancesFromPilot(n, st.StepStartPositions, st.PilotDistances);
+  bool stop = false;
+  int steps = 0;
+  while (!stop) {
+    st.step_start_positions = st.positions;
+    st.step_start_velocity = st.pilot_velocity;
+    skeins::ComputeDistancesFromPilot(n, st.step_start_positions, st.pilot_distances);
     skeins::PilotEulerStep(n, dt, st);
-    skeins::OrthoSymmetry(n, angle_step, st.Positions);
-    if (skeins::SkeinClosureTest(st.StepStartPositions, st.Positions, st.PilotVelocity)) stop = 1;
+    skeins::OrthoSymmetry(n, angle_step, st.positions);
+    if (skeins::SkeinClosureTest(st.step_start_positions, st.positions, st.pilot_velocity)) stop = true;
     ++steps;
     for (int i = 1; i <= n; ++i) {
-      const skeins::BodyPosition& p = st.Positions[i];
+      const skeins::BodyPosition& p = st.positions[i];
       double depth, height;
       skeins::ThreeViewLayout::Tilt(p[1], p[3], kTilt, depth, height);
       const long sx = std::lrint(x0 + scaled(p[2])), sy = std::lrint(y0 + scaled(height));

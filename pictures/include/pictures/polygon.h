@@ -7,7 +7,7 @@
 #include <functional>
 #include <span>
 
-#include "demos/skeleton.h"
+#include "kit/marks.h"
 
 namespace pictures {
 
@@ -23,7 +23,7 @@ struct PolygonForm {
   bool body_circles = true;  // a circle of radius 1 about trail and head points
   // Called after every drawn step with its number (from 1) and the bodies' new
   // positions, in length units about the centre; may be empty.
-  std::function<void(int step, std::span<const demos::Point> bodies)> after_step = nullptr;
+  std::function<void(int step, std::span<const kit::Point> bodies)> after_step = nullptr;
 
   // The synoptic panel's cell.
   static PolygonForm Panel() { return {}; }
@@ -33,7 +33,7 @@ struct PolygonForm {
 
 struct PolygonRun {
   int steps = 0;
-  demos::Point end[kPolygonBodies] = {};  // the final pentagon, length units
+  kit::Point end[kPolygonBodies] = {};  // the final pentagon, length units
 };
 
 // Draws the pentagon of radius `radius` (length units) centred on (x0, y0), on top
@@ -55,7 +55,7 @@ struct PyramidRun {
 
 // The oblique view of (x, y, z): y to the right, z up, x towards the viewer, down
 // and to the left, all divided by 2.1; (0, 0, 0) at (x0, y0).
-demos::Point PyramidProjection(int x0, int y0, const double (&p)[3]);
+kit::Point PyramidProjection(int x0, int y0, const double (&p)[3]);
 
 // Draws the picture with the square's centre at (x0, y0), on top of the screen.
 PyramidRun DrawPyramid(int x0, int y0);

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "hexmar/pages.h"
+#include "hexmar/tables.h"
 #include "kit/geometry.h"
 #include "screen/screen.h"
 #include "screen/test_screen.h"
@@ -27,14 +29,14 @@ struct RunResult {
 RunResult RunToClosure(int n, const SkeinSystem& system, int limit = 10000) {
   SkeinState s;
   skeins::ClearSystemState(n, s);
-  skeins::SetSystemInitialConditions(n, system.TangentialFactor, system.AscensionalFactor, s.Positions,
-                                     s.PilotVelocity);
+  skeins::SetSystemInitialConditions(n, system.tangential_factor, system.ascensional_factor, s.positions,
+                                     s.pilot_velocity);
   RunResult result;
-  int stop = 0;
+  bool stop = false;
   while (stop == 0 && result.steps < limit) {
-    skeins::AdvanceSystem(n, system.Kind, s, stop);
+    skeins::AdvanceSystem(n, system.kind, s, stop);
     ++result.steps;
-    if (skeins::PilotCrossedEquator(s.StepStartPositions, s.Positions)) ++result.crossings;
+    if (skeins::PilotCrossedEquator(s.step_start_positions, s.positions)) ++result.crossings;
   }
   return result;
 }
@@ -45,8 +47,8 @@ TEST(SkeinSystemStep, EveryTableSystemButTheParadeClosesAfterItsKnownSteps) {
     const skeins::SystemTable& table;
     int cell, steps, crossings;
   };
-  const auto& hexmar = skeins::HexmarSystemTable();
-  const auto& oktrin = skeins::OktrinSystemTable();
+  const auto& hexmar = hexmar::HexmarSystemTable();
+  const auto& oktrin = hexmar::OktrinSystemTable();
   const Case cases[] = {
       {6, hexmar, 2, 1869, 6},  {6, hexmar, 3, 984, 2},   {6, hexmar, 4, 3271, 6},  {6, hexmar, 5, 2774, 6},
       {6, hexmar, 6, 974, 6},   {6, hexmar, 7, 2068, 6},  {6, hexmar, 8, 982, 2},   {6, hexmar, 9, 3173, 6},
@@ -63,35 +65,35 @@ TEST(SkeinSystemStep, EveryTableSystemButTheParadeClosesAfterItsKnownSteps) {
 
 TEST(SkeinSystemStep, TheParadeStaysInThePlaneAndNeverCloses) {
   for (const int n : {6, 8}) {
-    const auto& table = n == 6 ? skeins::HexmarSystemTable() : skeins::OktrinSystemTable();
+    const auto& table = n == 6 ? hexmar::HexmarSystemTable() : hexmar::OktrinSystemTable();
     SkeinState s;
-    skeins::SetSystemInitialConditions(n, 1, 0, s.Positions, s.PilotVelocity);
-    int stop = 0;
+    skeins::SetSystemInitialConditions(n, 1, 0, s.positions, s.pilot_velocity);
+    bool stop = false;
     for (int step = 0; step < 5000; ++step) {
-      skeins::AdvanceSystem(n, table.cells[0].system.Kind, s, stop);
-      ASSERT_EQ(s.Positions[1][3], 0) << n << " bodies, step " << step;
-      ASSERT_FALSE(skeins::PilotCrossedEquator(s.StepStartPositions, s.Positions));
+      skeins::AdvanceSystem(n, table.cells[0].system.kind, s, stop);
+      ASSERT_EQ(s.positions[1][3], 0) << n << " bodies, step " << step;
+      ASSERT_FALSE(skeins::PilotCrossedEquator(s.step_start_positions, s.positions));
     }
     EXPECT_EQ(stop, 0);
     // It keeps to the unit circle (the polygon turns as a rigid parade).
-    EXPECT_NEAR(std::hypot(s.Positions[1][1], s.Positions[1][2]), 1, 5e-3);
+    EXPECT_NEAR(std::hypot(s.positions[1][1], s.positions[1][2]), 1, 5e-3);
   }
 }
 
 TEST(SkeinSystemStep, FirstStepNeverClosesAndTheFlagIsNeverCleared) {
   // Oktrin cell 9 closes within a few hundred steps of the start point.
-  const SkeinSystem system = skeins::OktrinSystemTable().cells[8].system;
+  const SkeinSystem system = hexmar::OktrinSystemTable().cells[8].system;
   SkeinState s;
-  skeins::SetSystemInitialConditions(8, system.TangentialFactor, system.AscensionalFactor, s.Positions,
-                                     s.PilotVelocity);
-  int stop = 0;
-  skeins::AdvanceSystem(8, system.Kind, s, stop);
-  EXPECT_EQ(s.StepStartPositions[1][3], 0);
-  EXPECT_GT(s.Positions[1][3], 0);
-  EXPECT_FALSE(skeins::PilotCrossedEquator(s.StepStartPositions, s.Positions));
+  skeins::SetSystemInitialConditions(8, system.tangential_factor, system.ascensional_factor, s.positions,
+                                     s.pilot_velocity);
+  bool stop = false;
+  skeins::AdvanceSystem(8, system.kind, s, stop);
+  EXPECT_EQ(s.step_start_positions[1][3], 0);
+  EXPECT_GT(s.positions[1][3], 0);
+  EXPECT_FALSE(skeins::PilotCrossedEquator(s.step_start_positions, s.positions));
   EXPECT_EQ(stop, 0);
-  stop = 1;
-  skeins::AdvanceSystem(8, system.Kind, s, stop);
+  stop = true;
+  skeins::AdvanceSystem(8, system.kind, s, stop);
   EXPECT_EQ(stop, 1);
 }
 
@@ -121,44 +123,44 @@ TEST(SkeinSystemStep, LaunchOnThePolygonTurnedByHalfItsAngle) {
   } cases[] = {{6, 1.351795202384816}, {8, 1.67477}};
   for (const auto& c : cases) {
     SkeinState s;
-    for (auto& body : s.Positions) body.fill(-7);
+    for (auto& body : s.positions) body.fill(-7);
     const double t = 0.6, a = 0.7;
-    skeins::SetSystemInitialConditions(c.n, t, a, s.Positions, s.PilotVelocity);
+    skeins::SetSystemInitialConditions(c.n, t, a, s.positions, s.pilot_velocity);
     for (int i = 1; i <= c.n; ++i) {
       const double angle = (2 * i - 1) * kit::kPi / c.n;
-      EXPECT_NEAR(s.Positions[i][1], std::cos(angle), 1e-11) << c.n << "/" << i;
-      EXPECT_NEAR(s.Positions[i][2], std::sin(angle), 1e-11) << c.n << "/" << i;
-      EXPECT_EQ(s.Positions[i][3], 0);
+      EXPECT_NEAR(s.positions[i][1], std::cos(angle), 1e-11) << c.n << "/" << i;
+      EXPECT_NEAR(s.positions[i][2], std::sin(angle), 1e-11) << c.n << "/" << i;
+      EXPECT_EQ(s.positions[i][3], 0);
     }
-    EXPECT_EQ(s.Positions[c.n + 1][1], -7);  // bodies beyond n are left alone
-    EXPECT_EQ(s.Positions[1][0], -7);
+    EXPECT_EQ(s.positions[c.n + 1][1], -7);  // bodies beyond n are left alone
+    EXPECT_EQ(s.positions[1][0], -7);
     // Tangential, counter-clockwise, of t vc; upwards a vc.
-    const double vx = s.PilotVelocity[1], vy = s.PilotVelocity[2];
-    EXPECT_NEAR(vx * s.Positions[1][1] + vy * s.Positions[1][2], 0, 1e-11);
-    EXPECT_GT(s.Positions[1][1] * vy - s.Positions[1][2] * vx, 0);
+    const double vx = s.pilot_velocity[1], vy = s.pilot_velocity[2];
+    EXPECT_NEAR(vx * s.positions[1][1] + vy * s.positions[1][2], 0, 1e-11);
+    EXPECT_GT(s.positions[1][1] * vy - s.positions[1][2] * vx, 0);
     EXPECT_NEAR(std::hypot(vx, vy), t * c.circular_speed, 5e-6);
-    EXPECT_NEAR(s.PilotVelocity[3], a * c.circular_speed, 5e-6);
+    EXPECT_NEAR(s.pilot_velocity[3], a * c.circular_speed, 5e-6);
   }
 }
 
 TEST(SkeinSystemStep, OrthoKeepsBothPolygonsTurningTogether) {
   for (const int n : {6, 8}) {
-    const auto& table = n == 6 ? skeins::HexmarSystemTable() : skeins::OktrinSystemTable();
+    const auto& table = n == 6 ? hexmar::HexmarSystemTable() : hexmar::OktrinSystemTable();
     const SkeinSystem system = table.cells[3].system;  // an ortho skein
-    ASSERT_EQ(system.Kind, SkeinKind::kOrtho);
+    ASSERT_EQ(system.kind, SkeinKind::kOrtho);
     SkeinState s;
-    skeins::SetSystemInitialConditions(n, system.TangentialFactor, system.AscensionalFactor, s.Positions,
-                                       s.PilotVelocity);
-    int stop = 0;
+    skeins::SetSystemInitialConditions(n, system.tangential_factor, system.ascensional_factor, s.positions,
+                                       s.pilot_velocity);
+    bool stop = false;
     for (int step = 1; step <= 400; ++step) {
-      skeins::AdvanceSystem(n, system.Kind, s, stop);
+      skeins::AdvanceSystem(n, system.kind, s, stop);
       if (step % 50 != 0) continue;
-      const auto& p1 = s.Positions[1];
+      const auto& p1 = s.positions[1];
       const double r = std::hypot(p1[1], p1[2]);
       double theta;
       kit::PolarAngle(p1[2], p1[1], theta);
       for (int m = 2; m <= n; ++m) {
-        const auto& p = s.Positions[m];
+        const auto& p = s.positions[m];
         EXPECT_EQ(p[3], m % 2 == 1 ? p1[3] : -p1[3]) << n << "/" << m;
         EXPECT_NEAR(std::hypot(p[1], p[2]), r, 1e-14);
         double angle;
@@ -172,102 +174,102 @@ TEST(SkeinSystemStep, OrthoKeepsBothPolygonsTurningTogether) {
 
 TEST(SkeinSystemStep, ParaMirrorsTheOddPolygonAboutTheXAxis) {
   for (const int n : {6, 8}) {
-    const auto& table = n == 6 ? skeins::HexmarSystemTable() : skeins::OktrinSystemTable();
+    const auto& table = n == 6 ? hexmar::HexmarSystemTable() : hexmar::OktrinSystemTable();
     const SkeinSystem system = table.cells[table.rows + 1].system;  // the second para cell
-    ASSERT_EQ(system.Kind, SkeinKind::kPara);
+    ASSERT_EQ(system.kind, SkeinKind::kPara);
     SkeinState s;
-    skeins::SetSystemInitialConditions(n, system.TangentialFactor, system.AscensionalFactor, s.Positions,
-                                       s.PilotVelocity);
-    int stop = 0;
+    skeins::SetSystemInitialConditions(n, system.tangential_factor, system.ascensional_factor, s.positions,
+                                       s.pilot_velocity);
+    bool stop = false;
     for (int step = 1; step <= 600; ++step) {
-      skeins::AdvanceSystem(n, system.Kind, s, stop);
-      const auto& p1 = s.Positions[1];
+      skeins::AdvanceSystem(n, system.kind, s, stop);
+      const auto& p1 = s.positions[1];
       for (int q = 2; q <= n; q += 2) {
-        const auto& odd = s.Positions[n - q + 1];
-        ASSERT_EQ(s.Positions[q][1], odd[1]) << n << "/" << q;
-        ASSERT_EQ(s.Positions[q][2], -odd[2]) << n << "/" << q;
-        ASSERT_EQ(s.Positions[q][3], -p1[3]) << n << "/" << q;
+        const auto& odd = s.positions[n - q + 1];
+        ASSERT_EQ(s.positions[q][1], odd[1]) << n << "/" << q;
+        ASSERT_EQ(s.positions[q][2], -odd[2]) << n << "/" << q;
+        ASSERT_EQ(s.positions[q][3], -p1[3]) << n << "/" << q;
       }
       for (int m = 3; m < n; m += 2) {
-        ASSERT_EQ(s.Positions[m][3], p1[3]);
-        ASSERT_NEAR(std::hypot(s.Positions[m][1], s.Positions[m][2]), std::hypot(p1[1], p1[2]), 1e-14);
+        ASSERT_EQ(s.positions[m][3], p1[3]);
+        ASSERT_NEAR(std::hypot(s.positions[m][1], s.positions[m][2]), std::hypot(p1[1], p1[2]), 1e-14);
       }
     }
     // Body n is the pilot's image: the even polygon turns the other way.
     double pilot_angle, image_angle;
-    kit::PolarAngle(s.Positions[1][2], s.Positions[1][1], pilot_angle);
-    kit::PolarAngle(s.Positions[n][2], s.Positions[n][1], image_angle);
+    kit::PolarAngle(s.positions[1][2], s.positions[1][1], pilot_angle);
+    kit::PolarAngle(s.positions[n][2], s.positions[n][1], image_angle);
     EXPECT_NEAR(std::remainder(pilot_angle + image_angle, 2 * kit::kPi), 0, 1e-12);
   }
 }
 
 TEST(SkeinSystemStep, TheStepLeavesItsStepStartInputsAlone) {
-  const SkeinSystem system = skeins::HexmarSystemTable().cells[6].system;
+  const SkeinSystem system = hexmar::HexmarSystemTable().cells[6].system;
   SkeinState s;
-  skeins::SetSystemInitialConditions(6, system.TangentialFactor, system.AscensionalFactor, s.Positions,
-                                     s.PilotVelocity);
-  int stop = 0;
-  for (int i = 0; i < 10; ++i) skeins::AdvanceSystem(6, system.Kind, s, stop);
+  skeins::SetSystemInitialConditions(6, system.tangential_factor, system.ascensional_factor, s.positions,
+                                     s.pilot_velocity);
+  bool stop = false;
+  for (int i = 0; i < 10; ++i) skeins::AdvanceSystem(6, system.kind, s, stop);
   skeins::SaveStepStart(6, s);
-  skeins::ComputeDistancesFromPilot(6, s.StepStartPositions, s.PilotDistances);
+  skeins::ComputeDistancesFromPilot(6, s.step_start_positions, s.pilot_distances);
   const SkeinState before = s;
-  skeins::SymmetricSystemStep(6, system.Kind, s, stop);
-  EXPECT_EQ(s.StepStartPositions, before.StepStartPositions);
-  EXPECT_EQ(s.StepStartVelocity, before.StepStartVelocity);
-  EXPECT_EQ(s.PilotDistances, before.PilotDistances);
-  EXPECT_NE(s.Positions[1], before.Positions[1]);
+  skeins::SymmetricSystemStep(6, system.kind, s, stop);
+  EXPECT_EQ(s.step_start_positions, before.step_start_positions);
+  EXPECT_EQ(s.step_start_velocity, before.step_start_velocity);
+  EXPECT_EQ(s.pilot_distances, before.pilot_distances);
+  EXPECT_NE(s.positions[1], before.positions[1]);
   // Bodies beyond n are not touched.
-  EXPECT_EQ(s.Positions[7], before.Positions[7]);
+  EXPECT_EQ(s.positions[7], before.positions[7]);
 }
 
 TEST(SkeinSystemState, SaveAndClearTouchOnlyBodiesOneToN) {
   SkeinState s;
   for (int i = 0; i <= skeins::kMaxBodies; ++i)
-    for (int k = 0; k <= 3; ++k) s.Positions[i][k] = 10 * i + k;
-  s.PilotVelocity = {-1, 1, 2, 3};
+    for (int k = 0; k <= 3; ++k) s.positions[i][k] = 10 * i + k;
+  s.pilot_velocity = {-1, 1, 2, 3};
   skeins::SaveStepStart(6, s);
-  EXPECT_EQ(s.StepStartPositions[6][3], 63);
-  EXPECT_EQ(s.StepStartPositions[7][1], 0);
-  EXPECT_EQ(s.StepStartPositions[1][0], 0);
-  EXPECT_EQ(s.StepStartVelocity, (skeins::PilotVector{0, 1, 2, 3}));
+  EXPECT_EQ(s.step_start_positions[6][3], 63);
+  EXPECT_EQ(s.step_start_positions[7][1], 0);
+  EXPECT_EQ(s.step_start_positions[1][0], 0);
+  EXPECT_EQ(s.step_start_velocity, (skeins::PilotVector{0, 1, 2, 3}));
   skeins::ClearSystemState(6, s);
   for (int i = 1; i <= 6; ++i)
     for (int k = 1; k <= 3; ++k) {
-      EXPECT_EQ(s.Positions[i][k], 0);
-      EXPECT_EQ(s.StepStartPositions[i][k], 0);
+      EXPECT_EQ(s.positions[i][k], 0);
+      EXPECT_EQ(s.step_start_positions[i][k], 0);
     }
-  EXPECT_EQ(s.Positions[7][1], 71);
-  EXPECT_EQ(s.Positions[3][0], 30);
-  EXPECT_EQ(s.PilotVelocity, (skeins::PilotVector{-1, 0, 0, 0}));
-  EXPECT_EQ(s.StepStartVelocity, (skeins::PilotVector{0, 0, 0, 0}));
+  EXPECT_EQ(s.positions[7][1], 71);
+  EXPECT_EQ(s.positions[3][0], 30);
+  EXPECT_EQ(s.pilot_velocity, (skeins::PilotVector{-1, 0, 0, 0}));
+  EXPECT_EQ(s.step_start_velocity, (skeins::PilotVector{0, 0, 0, 0}));
 }
 
 TEST(SkeinSystemState, BodyCountMustBeEvenAndFitTheArrays) {
   SkeinState s;
   for (const int n : {0, 5, 7, skeins::kMaxBodies + 2}) {
     EXPECT_THROW(skeins::SaveStepStart(n, s), std::out_of_range) << n;
-    EXPECT_THROW(skeins::ParaSymmetry(n, 1, s.Positions), std::out_of_range) << n;
-    EXPECT_THROW(skeins::SetSystemInitialConditions(n, 1, 0, s.Positions, s.PilotVelocity), std::out_of_range) << n;
+    EXPECT_THROW(skeins::ParaSymmetry(n, 1, s.positions), std::out_of_range) << n;
+    EXPECT_THROW(skeins::SetSystemInitialConditions(n, 1, 0, s.positions, s.pilot_velocity), std::out_of_range) << n;
   }
-  EXPECT_NO_THROW(skeins::SetSystemInitialConditions(skeins::kMaxBodies, 1, 0, s.Positions, s.PilotVelocity));
+  EXPECT_NO_THROW(skeins::SetSystemInitialConditions(skeins::kMaxBodies, 1, 0, s.positions, s.pilot_velocity));
 }
 
 TEST(SkeinSystemTables, CellsHoldTheirLaunchingFactorsInTheirPrecision) {
-  const auto& hexmar = skeins::HexmarSystemTable();
+  const auto& hexmar = hexmar::HexmarSystemTable();
   ASSERT_EQ(hexmar.cells.size(), 10u);
-  EXPECT_EQ(hexmar.cells[1].system.TangentialFactor, double(0.983f));
-  EXPECT_EQ(hexmar.cells[6].system.TangentialFactor, double(0.642655f));
-  EXPECT_EQ(hexmar.cells[6].system.AscensionalFactor, 0.7830113);  // a double literal
-  EXPECT_EQ(hexmar.cells[8].system.TangentialFactor, 0.394867825);
-  EXPECT_EQ(hexmar.cells[9].system.AscensionalFactor, 0.867403925);
-  EXPECT_EQ(hexmar.cells[7].system.OrbitCount, 6);
-  const auto& oktrin = skeins::OktrinSystemTable();
+  EXPECT_EQ(hexmar.cells[1].system.tangential_factor, double(0.983f));
+  EXPECT_EQ(hexmar.cells[6].system.tangential_factor, double(0.642655f));
+  EXPECT_EQ(hexmar.cells[6].system.ascensional_factor, 0.7830113);  // a double literal
+  EXPECT_EQ(hexmar.cells[8].system.tangential_factor, 0.394867825);
+  EXPECT_EQ(hexmar.cells[9].system.ascensional_factor, 0.867403925);
+  EXPECT_EQ(hexmar.cells[7].system.orbit_count, 6);
+  const auto& oktrin = hexmar::OktrinSystemTable();
   ASSERT_EQ(oktrin.cells.size(), 14u);
-  EXPECT_EQ(oktrin.cells[8].system.AscensionalFactor, double(0.7171775f));
+  EXPECT_EQ(oktrin.cells[8].system.ascensional_factor, double(0.7171775f));
   for (int cell = 1; cell <= 14; ++cell) {
     const bool unstable = cell == 10 || cell == 12 || cell == 14;
     EXPECT_EQ(oktrin.cells[cell - 1].selectable, !unstable) << cell;
-    EXPECT_EQ(oktrin.cells[cell - 1].system.Kind, cell <= 7 ? SkeinKind::kOrtho : SkeinKind::kPara) << cell;
+    EXPECT_EQ(oktrin.cells[cell - 1].system.kind, cell <= 7 ? SkeinKind::kOrtho : SkeinKind::kPara) << cell;
   }
   EXPECT_EQ(skeins::KindName(SkeinKind::kOrtho), "Ortho");
   EXPECT_EQ(skeins::KindName(SkeinKind::kPara), "Para");
@@ -275,8 +277,8 @@ TEST(SkeinSystemTables, CellsHoldTheirLaunchingFactorsInTheirPrecision) {
 
 TEST(SkeinSystemTables, CursorKeys) {
   using skeins::TableKey;
-  const auto& hexmar = skeins::HexmarSystemTable();
-  const auto& oktrin = skeins::OktrinSystemTable();
+  const auto& hexmar = hexmar::HexmarSystemTable();
+  const auto& oktrin = hexmar::OktrinSystemTable();
   struct Case {
     const skeins::SystemTable& table;
     std::vector<std::string> keys;
@@ -366,11 +368,11 @@ TEST_F(SkeinSystemScreen, CrossingCountDrawnOnlyWhenItChanges) {
 TEST_F(SkeinSystemScreen, HexmarTableAcceptsTheHighlightedCell) {
   SkeinSystem chosen{SkeinKind::kOrtho, -1, -1, -1, -1};
   PressAll({scr::key::kEnter, scr::key::kRight, scr::key::kRight, scr::key::kDown, scr::key::kEnter});
-  EXPECT_EQ(skeins::SelectSkeinSystem(skeins::HexmarSystemTable(), chosen), 7);
-  EXPECT_EQ(chosen.Kind, SkeinKind::kPara);
-  EXPECT_EQ(chosen.TangentialFactor, double(0.642655f));
-  EXPECT_EQ(chosen.AscensionalFactor, 0.7830113);
-  EXPECT_EQ(chosen.OrbitCount, 2);
+  EXPECT_EQ(skeins::SelectSkeinSystem(hexmar::HexmarSystemTable(), chosen), 7);
+  EXPECT_EQ(chosen.kind, SkeinKind::kPara);
+  EXPECT_EQ(chosen.tangential_factor, double(0.642655f));
+  EXPECT_EQ(chosen.ascensional_factor, 0.7830113);
+  EXPECT_EQ(chosen.orbit_count, 2);
   // The texts and frames as the table shows them.
   EXPECT_EQ(Text(2, 2, 8), "6 BODIES");
   EXPECT_EQ(Colour(2, 2, 8), 14);
@@ -398,9 +400,9 @@ TEST_F(SkeinSystemScreen, HexmarTableAcceptsTheHighlightedCell) {
 TEST_F(SkeinSystemScreen, NothingIsWrittenUntilACellIsAccepted) {
   SkeinSystem chosen{SkeinKind::kOrtho, -1, -1, -1, -1};
   PressAll({scr::key::kEnter, scr::key::kDown});  // then the keys run out
-  EXPECT_THROW(skeins::SelectSkeinSystem(skeins::HexmarSystemTable(), chosen), scr::ProgramEnd);
-  EXPECT_EQ(chosen.TangentialFactor, -1);
-  EXPECT_EQ(chosen.OrbitCount, -1);
+  EXPECT_THROW(skeins::SelectSkeinSystem(hexmar::HexmarSystemTable(), chosen), scr::ProgramEnd);
+  EXPECT_EQ(chosen.tangential_factor, -1);
+  EXPECT_EQ(chosen.orbit_count, -1);
   EXPECT_EQ(FrameColour(95, 80 - 22), 14);  // Down highlighted cell 1
 }
 
@@ -408,7 +410,7 @@ TEST_F(SkeinSystemScreen, OktrinTableRefusesUnstableCellsAndRedrawsWithoutHighli
   SkeinSystem chosen;
   // Cell 10 (para, row 3) is unstable: Enter takes the highlight away.
   PressAll({scr::key::kRight, scr::key::kRight, scr::key::kDown, scr::key::kDown, scr::key::kEnter});
-  EXPECT_THROW(skeins::SelectSkeinSystem(skeins::OktrinSystemTable(), chosen), scr::ProgramEnd);
+  EXPECT_THROW(skeins::SelectSkeinSystem(hexmar::OktrinSystemTable(), chosen), scr::ProgramEnd);
   for (int r = 1; r <= 7; ++r)
     for (const int x : {95, 372}) EXPECT_EQ(FrameColour(x, 48 * r + 10), 7) << r << "," << x;
   EXPECT_EQ(Text(2, 2, 9), " 8 bodies");
@@ -424,16 +426,16 @@ TEST_F(SkeinSystemScreen, OktrinTableRefusesUnstableCellsAndRedrawsWithoutHighli
   scr::Clear();
   PressAll({scr::key::kRight, scr::key::kRight, scr::key::kDown, scr::key::kDown, scr::key::kEnter,
             scr::key::kDown, scr::key::kEnter});
-  EXPECT_EQ(skeins::SelectSkeinSystem(skeins::OktrinSystemTable(), chosen), 11);
-  EXPECT_EQ(chosen.TangentialFactor, double(0.56036f));
-  EXPECT_EQ(chosen.OrbitCount, 8);
+  EXPECT_EQ(skeins::SelectSkeinSystem(hexmar::OktrinSystemTable(), chosen), 11);
+  EXPECT_EQ(chosen.tangential_factor, double(0.56036f));
+  EXPECT_EQ(chosen.orbit_count, 8);
   EXPECT_EQ(FrameColour(372, 48 * 4 + 10), 14);
 }
 
 TEST_F(SkeinSystemScreen, PresentationMenu) {
   int choice = 0;
   scr::testing::Press(scr::key::kEnter);
-  skeins::ChooseVisualisationMethod(skeins::VisualisationMenuForm::Hexmar(), 1, choice);
+  skeins::ChooseVisualisationMethod(hexmar::BuildFor(6).menu, 1, choice);
   EXPECT_EQ(choice, 1);
   EXPECT_EQ(Text(8, 19, 37), "Simultaneous drawing for the 6 bodies");
   EXPECT_EQ(Text(10, 19, 28), "Drawing of the common orbit ");
@@ -454,11 +456,11 @@ TEST_F(SkeinSystemScreen, PresentationMenu) {
     int choice;
     const char* row10;
   } cases[] = {
-      {skeins::VisualisationMenuForm::Oktrin(), 8, {scr::key::kDown, scr::key::kDown}, 3,
+      {hexmar::BuildFor(8).menu, 8, {scr::key::kDown, scr::key::kDown}, 3,
        "Successive drawing of 8 orbits"},
-      {skeins::VisualisationMenuForm::Tessil(), 2, {scr::key::kUp, "x"}, 1,
+      {skeins::VisualisationMenuForm{4, 136, 86, false}, 2, {scr::key::kUp, "x"}, 1,  // the four-body form
        "Successive drawing of 2 orbits"},
-      {skeins::VisualisationMenuForm::Hexmar(), 6, std::vector<std::string>(6, scr::key::kDown), 4,
+      {hexmar::BuildFor(6).menu, 6, std::vector<std::string>(6, scr::key::kDown), 4,
        "Successive drawing of 6 orbits"},
   };
   for (auto& c : cases) {

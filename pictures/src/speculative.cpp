@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "demos/skeleton.h"
+#include "kit/marks.h"
 #include "screen/screen.h"
 
 namespace pictures {
@@ -89,13 +89,13 @@ int DrawSpeculative(int x0, int y0, int s, const SpeculativeForm& form) {
   const int n = start.bodies;
   const auto sx = [&](double x) { return x0 + scale * x; };
   const auto sy = [&](double y) { return y0 + scale * y; };
-  for (int i = 0; i < n; ++i) demos::DrawBodyMark(sx(st.x[i][0]), sy(st.x[i][1]), i + 9, 3);
+  for (int i = 0; i < n; ++i) kit::DrawBodyMark(sx(st.x[i][0]), sy(st.x[i][1]), i + 9, 3);
   const int circles = form.run_circles ? 1 : 0;
   for (int step = 0; step < start.steps; ++step) {
     SpeculativeStep(st, n, kSpeculativeDt);
     for (int i = 0; i < n; ++i) {
-      demos::DrawBodyMark(sx(st.x[i][0]), sy(st.x[i][1]), i + 9, circles);
-      demos::DrawBodyMark(sx(st.xn[i][0]), sy(st.xn[i][1]), demos::kHeadColour, circles);
+      kit::DrawBodyMark(sx(st.x[i][0]), sy(st.x[i][1]), i + 9, circles);
+      kit::DrawBodyMark(sx(st.xn[i][0]), sy(st.xn[i][1]), kit::kHeadColour, circles);
     }
     ShiftSpeculativeState(st, n);
   }

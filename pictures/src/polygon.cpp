@@ -24,7 +24,7 @@ PolygonRun DrawPolygonal(int x0, int y0, int radius, const PolygonForm& form) {
       d3[j] = std::sqrt(s) * s;
     }
   };
-  const auto screen = [&](const double (&p)[3]) { return demos::Point{x0 + scale * p[1], y0 + scale * p[2]}; };
+  const auto screen = [&](const double (&p)[3]) { return kit::Point{x0 + scale * p[1], y0 + scale * p[2]}; };
 
   for (int i = 1; i <= n; ++i) {
     x[i][1] = radius * std::cos((i - 1) * a);
@@ -37,7 +37,7 @@ PolygonRun DrawPolygonal(int x0, int y0, int radius, const PolygonForm& form) {
 
   const int circles = form.body_circles ? 1 : 0;
   PolygonRun run;
-  demos::Point bodies[n];
+  kit::Point bodies[n];
   for (int step = 1; step <= kPolygonSteps; ++step) {
     // The pilot, body 1, by a semi-implicit Euler step.
     cubes();
@@ -57,9 +57,9 @@ PolygonRun DrawPolygonal(int x0, int y0, int radius, const PolygonForm& form) {
     }
     // White head first, so the trail is on top where the two touch.
     for (int i = 1; i <= n; ++i) {
-      const demos::Point head = screen(xn[i]), trail = screen(x[i]);
-      demos::DrawBodyMark(head.x, head.y, demos::kHeadColour, circles);
-      demos::DrawBodyMark(trail.x, trail.y, 15 - i % 14, circles);
+      const kit::Point head = screen(xn[i]), trail = screen(x[i]);
+      kit::DrawBodyMark(head.x, head.y, kit::kHeadColour, circles);
+      kit::DrawBodyMark(trail.x, trail.y, 15 - i % 14, circles);
     }
     if (form.after_step) {
       for (int i = 1; i <= n; ++i) bodies[i - 1] = {xn[i][1], xn[i][2]};
@@ -72,14 +72,14 @@ PolygonRun DrawPolygonal(int x0, int y0, int radius, const PolygonForm& form) {
 
   for (int i = 1; i <= n; ++i) {
     const int j = i % n + 1;
-    const demos::Point p = screen(x[i]), q = screen(x[j]);
+    const kit::Point p = screen(x[i]), q = screen(x[j]);
     scr::Line(p.x, p.y, q.x, q.y, 7);
     run.end[i - 1] = {x[i][1], x[i][2]};
   }
   return run;
 }
 
-demos::Point PyramidProjection(int x0, int y0, const double (&p)[3]) {
+kit::Point PyramidProjection(int x0, int y0, const double (&p)[3]) {
   return {x0 + (p[1] - double(0.8f) * p[0]) / double(2.1f), y0 + (-p[2] + double(0.6f) * p[0]) / double(2.1f)};
 }
 
@@ -108,8 +108,8 @@ PyramidRun DrawPyramid(int x0, int y0) {
   scr::Line(x0, y0, x0 + 76, y0, 7);
   scr::Line(x0, y0, x0 - 60, y0 + 60, 7);
   for (int i = 0; i < n; ++i) {
-    const demos::Point p = PyramidProjection(x0, y0, x[i]);
-    demos::DrawBodyMark(p.x, p.y, colours[i], 3);
+    const kit::Point p = PyramidProjection(x0, y0, x[i]);
+    kit::DrawBodyMark(p.x, p.y, colours[i], 3);
   }
 
   // A point towards the viewer and on or above the square's plane gets a circle.
@@ -129,16 +129,16 @@ PyramidRun DrawPyramid(int x0, int y0) {
         xn[i][k] = vn[i][k] * dt + x[i][k];
       }
     for (int i = 0; i < n; ++i) {
-      const demos::Point p = PyramidProjection(x0, y0, x[i]), q = PyramidProjection(x0, y0, xn[i]);
-      demos::DrawBodyMark(p.x, p.y, colours[i], near(x[i]) ? 1 : 0);
-      demos::DrawBodyMark(q.x, q.y, demos::kHeadColour, near(xn[i]) ? 1 : 0);
+      const kit::Point p = PyramidProjection(x0, y0, x[i]), q = PyramidProjection(x0, y0, xn[i]);
+      kit::DrawBodyMark(p.x, p.y, colours[i], near(x[i]) ? 1 : 0);
+      kit::DrawBodyMark(q.x, q.y, kit::kHeadColour, near(xn[i]) ? 1 : 0);
     }
     for (int i = 0; i < n; ++i)
       for (int k = 0; k < 3; ++k) x[i][k] = xn[i][k], v[i][k] = vn[i][k];
     run.steps = step;
   }
 
-  demos::Point p[n];
+  kit::Point p[n];
   for (int i = 0; i < n; ++i) p[i] = PyramidProjection(x0, y0, x[i]);
   for (int i = 1; i < n; ++i) scr::Line(p[0].x, p[0].y, p[i].x, p[i].y, 15);
   for (int i = 1; i < n; ++i) {

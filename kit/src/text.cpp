@@ -1,0 +1,24 @@
+#include "kit/text.h"
+
+#include "kit/bigtext.h"
+#include "screen/screen.h"
+
+namespace kit {
+
+void PrintAt(int row, int column, std::string_view utf8, int colour) {
+  scr::Locate(row, column);
+  scr::SetTextColour(colour);
+  scr::Print(scr::Cp437(utf8));
+}
+
+void BigText(std::string_view utf8, int xs, int ys, int x, int y, int colour) {
+  DrawBigText(scr::Cp437(utf8), xs, ys, x, y, colour, 0);
+}
+
+std::string NumberWithoutBlank(double value) {
+  std::string t = scr::NumberText(value);
+  if (!t.empty() && t[0] == ' ') t.erase(0, 1);
+  return t;
+}
+
+}  // namespace kit
