@@ -31,8 +31,8 @@ bool ShowsNoWindow(const char* driver) {
 }
 
 // The picture is scaled by a whole factor into the window's own surface (shared
-// memory X images where the display offers them), and only the rows that changed
-// since the last present are converted and sent.
+// memory X images where the display offers them); a present converts and sends
+// only the changed span of each row that changed since the last one.
 class SdlBackend final : public Backend {
  public:
   bool Open(std::string& error) {
