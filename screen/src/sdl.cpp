@@ -81,25 +81,26 @@ class SdlBackend final : public Backend {
   bool Block(double seconds) override {
     Present();
     SDL_Event e;
-    if (display_) {
-      const double end = seconds < 0 ? 0 : Now() + seconds;
-      for (;;) {
-        if (SDL_PollEvent(&e)) {
-          Handle(e);
-          while (SDL_PollEvent(&e)) Handle(e);
-          return true;
-        }
-        const double left = seconds < 0 ? -1 : end - Now();
-        if (seconds >= 0 && left <= 0) return false;
-        WaitOnDisplay(left);
-      }
-    }
-    const int ms = seconds < 0 ? -1 : static_cast<int>(std::ceil(seconds * 1000));
-    const int got = ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, ms);
-    if (!got) return false;
+    if (!NextEvent(e, seconds)) return false;
     Handle(e);
     while (SDL_PollEvent(&e)) Handle(e);
     return true;
+  }
+
+  // Takes the next event into `e`, waiting up to `seconds` (negative: no limit);
+  // false when the time ran out.
+  bool NextEvent(SDL_Event& e, double seconds) {
+    if (!display_) {
+      const int ms = seconds < 0 ? -1 : static_cast<int>(std::ceil(seconds * 1000));
+      return (ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, ms)) != 0;
+    }
+    const double end = Now() + seconds;
+    for (;;) {
+      if (SDL_PollEvent(&e)) return true;
+      const double left = end - Now();
+      if (seconds >= 0 && left <= 0) return false;
+      WaitOnDisplay(seconds < 0 ? -1 : left);
+    }
   }
 
   // Waits until the X connection has input or `seconds` pass (negative: no
