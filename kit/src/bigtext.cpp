@@ -31,7 +31,7 @@ TextGrid TextGridProbe() {
   for (int x = 0; x < 8; ++x)
     for (int y = 0; y < 16; ++y) saved[x][y] = static_cast<std::int16_t>(scr::ReadPixel(x, y));
   scr::Locate(1, 1);
-  scr::SetTextColour(1);
+  scr::SetTextColour(scr::kBlue);
   scr::Print(".", true);
   // The 8 x 8 font lights part of the dot in the top 8 rows, the 8 x 16 font none.
   long sum = 0;
@@ -76,7 +76,7 @@ void DrawBigText(std::string_view text, int xs, int ys, int x, int y, int colour
   if (fill != 0)
     for (int i = 0; i < xs * w; ++i)
       for (int j = 0; j < ys * h; ++j)
-        if (scr::ReadPixel(x + i, y + j) == 0) scr::SetPixel(x + i, y + j, fill);
+        if (scr::ReadPixel(x + i, y + j) == scr::kBlack) scr::SetPixel(x + i, y + j, fill);
 }
 
 }  // namespace kit

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/screen.h"
+
 namespace kit {
 
 // A program's help strings; entry 1 is element 0. The help text is the run of
@@ -29,12 +31,12 @@ struct HelpForm {
   bool integer_place = false; // all coordinates integers
   int column_offset = 1;      // centred column = (80 - w) div 2 + this
   bool inner_outline = true;
-  int dot_colour = 1;
+  int dot_colour = scr::kBlue;
 };
 
 // The two forms most programs share (the others keep their own form).
-inline constexpr HelpForm kPositionedHelp{14, true, false, 1, true, 1};
-inline constexpr HelpForm kCentredHelp{14, false, false, 1, true, 1};
+inline constexpr HelpForm kPositionedHelp{14, true, false, 1, true, scr::kBlue};
+inline constexpr HelpForm kCentredHelp{14, false, false, 1, true, scr::kBlue};
 
 // Where the window goes: its box and the place of its first line.
 struct HelpBox {
