@@ -72,7 +72,7 @@ void DrawSegments(std::span<const kit::Segment> segments, std::span<const kit::P
 void ShowFigureUntilKey(std::span<const kit::Segment> segments, std::span<const kit::Point> points, int colour) {
   DrawSegments(segments, points, colour);
   scr::Wait();
-  DrawSegments(segments, points, 0);
+  DrawSegments(segments, points, scr::kBlack);
 }
 
 void DropWaitingKeys() {
