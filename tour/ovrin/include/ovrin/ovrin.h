@@ -11,13 +11,14 @@
 
 #include "kit/help.h"
 #include "kit/keys.h"
+#include "screen/screen.h"
 
 void RunOvrin();
 
 namespace ovrin {
 
 // The help window: 19 entries scanned, centred.
-inline constexpr kit::HelpForm kHelpForm{19, false, false, 1, true, 1};
+inline constexpr kit::HelpForm kHelpForm{19, false, false, 1, true, scr::kBlue};
 
 // The text of the acknowledgements page, rows 5 to 28 of the 30-row grid.
 inline constexpr int kAcknowledgementsFirstRow = 5;
