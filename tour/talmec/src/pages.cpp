@@ -9,14 +9,15 @@
 #include "pictures/polygon.h"
 #include "pictures/rosette.h"
 #include "pictures/speculative.h"
+#include "screen/screen.h"
 #include "talmec/talmec.h"
 
 namespace talmec {
 
 namespace {
 
-constexpr int H = 14;  // headings
-constexpr int T = 7;   // text
+constexpr int H = scr::kYellow;     // headings
+constexpr int T = scr::kLightGrey;  // text
 
 // ---------------------------------------------------------------------------
 // 1-Integration of differential equations

@@ -16,47 +16,47 @@ struct ReviewLine {
 
 // Rows 5 to 27.
 constexpr ReviewLine kReviewLines[] = {
-    {7, "The royal route of equations of motions being often unworkable, studies of"},
-    {7, "orbits were undertaken along very different approaches."},
-    {7, ""},
-    {14, "Mathematical approaches:"},
-    {7, ""},
-    {7, "     1-equations by integration of differential laws from Newton,"},
-    {7, ""},
-    {7, "     2-demonstration of geometrical properties,"},
-    {7, ""},
-    {7, "     3-global algebraic reasoning on energy functions."},
-    {7, ""},
-    {14, "Experimental approaches with computers:"},
-    {7, ""},
-    {7, "     4-empirical acquisition of initial paramaters (positions, speed vectors),"},
-    {7, ""},
-    {7, "     5-obtention of initial parameters through geometric algorithms,"},
-    {7, ""},
-    {7, "     6-stability evaluation by Lyapunov exponent,"},
-    {7, ""},
-    {7, "     7-computation methods in this study."},
-    {7, ""},
-    {7, "Each one of these approaches will be presented hereafter."},
-    {7, ""},
+    {scr::kLightGrey, "The royal route of equations of motions being often unworkable, studies of"},
+    {scr::kLightGrey, "orbits were undertaken along very different approaches."},
+    {scr::kLightGrey, ""},
+    {scr::kYellow, "Mathematical approaches:"},
+    {scr::kLightGrey, ""},
+    {scr::kLightGrey, "     1-equations by integration of differential laws from Newton,"},
+    {scr::kLightGrey, ""},
+    {scr::kLightGrey, "     2-demonstration of geometrical properties,"},
+    {scr::kLightGrey, ""},
+    {scr::kLightGrey, "     3-global algebraic reasoning on energy functions."},
+    {scr::kLightGrey, ""},
+    {scr::kYellow, "Experimental approaches with computers:"},
+    {scr::kLightGrey, ""},
+    {scr::kLightGrey, "     4-empirical acquisition of initial paramaters (positions, speed vectors),"},
+    {scr::kLightGrey, ""},
+    {scr::kLightGrey, "     5-obtention of initial parameters through geometric algorithms,"},
+    {scr::kLightGrey, ""},
+    {scr::kLightGrey, "     6-stability evaluation by Lyapunov exponent,"},
+    {scr::kLightGrey, ""},
+    {scr::kLightGrey, "     7-computation methods in this study."},
+    {scr::kLightGrey, ""},
+    {scr::kLightGrey, "Each one of these approaches will be presented hereafter."},
+    {scr::kLightGrey, ""},
 };
 
 }  // namespace
 
 void DrawReviewPage() {
-  kit::BigText("Different approaches for orbit studies", 2, 1, 20, 16, 14);
+  kit::BigText("Different approaches for orbit studies", 2, 1, 20, 16, scr::kYellow);
   scr::Locate(5, 1);
   for (const ReviewLine& line : kReviewLines) {
     scr::SetTextColour(line.colour);
     scr::Print(scr::Cp437(line.text));
   }
-  kit::BigText("F1...HELP    F8...to come back to this review of Approaches.", 1, 1, 0, 447, 7);
-  kit::BigText("F9...shortcut towards the synoptic of demonstrations.", 1, 1, 0, 463, 7);
+  kit::BigText("F1...HELP    F8...to come back to this review of Approaches.", 1, 1, 0, 447, scr::kLightGrey);
+  kit::BigText("F9...shortcut towards the synoptic of demonstrations.", 1, 1, 0, 463, scr::kLightGrey);
 }
 
 void ShowChapterScreen(const ChapterScreen& screen) {
   scr::Clear();
-  kit::BigText(screen.title, 2, 1, 0, 0, 14);
+  kit::BigText(screen.title, 2, 1, 0, 0, scr::kYellow);
   for (const PageLine& line : screen.lines) {
     if (line.big_y >= 0) {
       kit::BigText(line.text, 2, 1, 0, line.big_y, line.colour);
@@ -67,8 +67,8 @@ void ShowChapterScreen(const ChapterScreen& screen) {
     scr::Print(scr::Cp437(line.text));
   }
   // The two bottom rows take no printed line.
-  if (!screen.bottom_447.empty()) kit::BigText(screen.bottom_447, 1, 1, 0, 447, 7);
-  if (!screen.bottom_463.empty()) kit::BigText(screen.bottom_463, 1, 1, 0, 463, 7);
+  if (!screen.bottom_447.empty()) kit::BigText(screen.bottom_447, 1, 1, 0, 447, scr::kLightGrey);
+  if (!screen.bottom_463.empty()) kit::BigText(screen.bottom_463, 1, 1, 0, 463, scr::kLightGrey);
   if (screen.draw_pictures) screen.draw_pictures();
 }
 

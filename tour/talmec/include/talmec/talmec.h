@@ -12,13 +12,14 @@
 
 #include "kit/help.h"
 #include "kit/keys.h"
+#include "screen/screen.h"
 
 void RunTalmec();
 
 namespace talmec {
 
 // The help window: 18 entries scanned, centred.
-inline constexpr kit::HelpForm kHelpForm{18, false, false, 1, true, 1};
+inline constexpr kit::HelpForm kHelpForm{18, false, false, 1, true, scr::kBlue};
 
 constexpr int kChapters = 5;
 
