@@ -17,32 +17,32 @@ struct PageLine {
 };
 
 constexpr PageLine kMethodsPage[] = {
-    {14, "General method"},
-    {7, "-to consider the bodies, one by one, by circular permutation, and for each one:"},
-    {7, "     -to consider the 3 directions of coordinates, and for each one:"},
-    {7, "         -to sum the accelerations coming from each of the other bodies"},
-    {7, "         -to compute the speed variation in this direction,"},
-    {7, "         -to compute the coordinate variation in this direction."},
-    {7, ""},
-    {14, "Symmetric method"},
-    {7, "-to consider one pilot body:"},
-    {7, "     -to consider the 3 directions of coordinates, and for each one:"},
-    {7, "         -to sum the accelerations coming from each of the other bodies"},
-    {7, "         -to compute the speed variation in this direction,"},
-    {7, "         -to compute the coordinate variation in this direction,"},
-    {7, "-to compute coordinates variations of the other bodies by symmetry:"},
-    {7, "     -to pass from Cartesian coordinates to cylindric coordinates,"},
-    {7, "     -to consider polar radius, polar angle and altitude for the pilot body,"},
-    {7, "     -to compute by symmetry the polar coordinates of the other bodies,"},
-    {7, "     -to pass from cylindrical coordinates to Cartesian coordinates."},
-    {7, ""},
-    {7, "Symmetric computation can be applied only to symmetric configurations but,"},
-    {7, "in such a case, it is faster (duration ~n instead of n²) and rounding errors"},
-    {7, "do not create exponential deterioration of symmetry."},
-    {7, ""},
-    {14, "Comparison of the 2 methods"},
-    {7, "Following is an experimental comparison of the 2 methods in case of a polygonal"},
-    {7, "configuration. The advantage of symmetric computation is very important in the "},
+    {scr::kYellow, "General method"},
+    {scr::kLightGrey, "-to consider the bodies, one by one, by circular permutation, and for each one:"},
+    {scr::kLightGrey, "     -to consider the 3 directions of coordinates, and for each one:"},
+    {scr::kLightGrey, "         -to sum the accelerations coming from each of the other bodies"},
+    {scr::kLightGrey, "         -to compute the speed variation in this direction,"},
+    {scr::kLightGrey, "         -to compute the coordinate variation in this direction."},
+    {scr::kLightGrey, ""},
+    {scr::kYellow, "Symmetric method"},
+    {scr::kLightGrey, "-to consider one pilot body:"},
+    {scr::kLightGrey, "     -to consider the 3 directions of coordinates, and for each one:"},
+    {scr::kLightGrey, "         -to sum the accelerations coming from each of the other bodies"},
+    {scr::kLightGrey, "         -to compute the speed variation in this direction,"},
+    {scr::kLightGrey, "         -to compute the coordinate variation in this direction,"},
+    {scr::kLightGrey, "-to compute coordinates variations of the other bodies by symmetry:"},
+    {scr::kLightGrey, "     -to pass from Cartesian coordinates to cylindric coordinates,"},
+    {scr::kLightGrey, "     -to consider polar radius, polar angle and altitude for the pilot body,"},
+    {scr::kLightGrey, "     -to compute by symmetry the polar coordinates of the other bodies,"},
+    {scr::kLightGrey, "     -to pass from cylindrical coordinates to Cartesian coordinates."},
+    {scr::kLightGrey, ""},
+    {scr::kLightGrey, "Symmetric computation can be applied only to symmetric configurations but,"},
+    {scr::kLightGrey, "in such a case, it is faster (duration ~n instead of n²) and rounding errors"},
+    {scr::kLightGrey, "do not create exponential deterioration of symmetry."},
+    {scr::kLightGrey, ""},
+    {scr::kYellow, "Comparison of the 2 methods"},
+    {scr::kLightGrey, "Following is an experimental comparison of the 2 methods in case of a polygonal"},
+    {scr::kLightGrey, "configuration. The advantage of symmetric computation is very important in the "},
 };
 
 // A commentary line: printed at its row and column in its colour, padded with
@@ -52,7 +52,7 @@ struct CommentaryLine {
   int row;
   int column;
   std::string_view text;
-  int colour = 7;
+  int colour = scr::kLightGrey;
   bool padded = true;
 };
 
@@ -115,31 +115,32 @@ constexpr CommentaryLine kCommentary[] = {
     {2100, 24, kRight, "The whole system would remain stable"},
     {2100, 25, kRight, "over many revolutions."},
 
-    {3000, 28, kLeft, "F1...Help", 10, false},
-    {3000, 28, kRight, "F8...to read again APPROACHES", 10, false},
+    {3000, 28, kLeft, "F1...Help", scr::kLightGreen, false},
+    {3000, 28, kRight, "F8...to read again APPROACHES", scr::kLightGreen, false},
 };
 
 }  // namespace
 
 void ShowMethodsPage() {
-  kit::BigText("7-METHODS FOR COMPUTATION", 2, 1, 0, 0, 14);
+  kit::BigText("7-METHODS FOR COMPUTATION", 2, 1, 0, 0, scr::kYellow);
   scr::Locate(3, 1);
   for (const PageLine& line : kMethodsPage) {
     scr::SetTextColour(line.colour);
     scr::Print(scr::Cp437(line.text));
   }
   // The last two lines belong on the bottom rows, where no line is printed.
-  kit::BigText("case of 3D systems such as the SKEINS which are operating with 2 polygonal", 1, 1, 2, 447, 7);
-  kit::BigText("configurations.", 1, 1, 1, 463, 7);
+  kit::BigText("case of 3D systems such as the SKEINS which are operating with 2 polygonal", 1, 1, 2, 447,
+               scr::kLightGrey);
+  kit::BigText("configurations.", 1, 1, 1, 463, scr::kLightGrey);
 }
 
 void DrawComparisonFrame(int n, const PlanePositions& general, const PlanePositions& symmetric) {
   scr::BoxOutline(0, 0, 639, 479, scr::kLightGrey);
-  scr::Line(319, 479, 319, 65, 7);
-  scr::Line(319, 45, 319, 0, 7);
+  scr::Line(319, 479, 319, 65, scr::kLightGrey);
+  scr::Line(319, 45, 319, 0, scr::kLightGrey);
   scr::BoxOutline(259, 45, 373, 65, scr::kLightGrey);  // round the step counter
-  kit::BigText("General", 2, 2, 100, 10, 14);
-  kit::BigText("Symmetric", 2, 2, 420, 10, 14);
+  kit::BigText("General", 2, 2, 100, 10, scr::kYellow);
+  kit::BigText("Symmetric", 2, 2, 420, 10, scr::kYellow);
   for (int i = 1; i <= n; ++i) {
     const auto& g = general[i - 1];
     const auto& s = symmetric[i - 1];
@@ -150,8 +151,8 @@ void DrawComparisonFrame(int n, const PlanePositions& general, const PlanePositi
     const int before = i == 1 ? n : i - 1;
     const auto& gb = general[before - 1];
     const auto& sb = symmetric[before - 1];
-    scr::Line(g[0] + 160, g[1] + 200, gb[0] + 160, gb[1] + 200, 7);
-    scr::Line(s[0] + 480, s[1] + 200, sb[0] + 480, sb[1] + 200, 7);
+    scr::Line(g[0] + 160, g[1] + 200, gb[0] + 160, gb[1] + 200, scr::kLightGrey);
+    scr::Line(s[0] + 480, s[1] + 200, sb[0] + 480, sb[1] + 200, scr::kLightGrey);
   }
 }
 
@@ -176,9 +177,9 @@ bool IsCommentaryStep(int step) {
 
 void ShowStepCommentary(int step) {
   scr::Locate(4, 34);
-  scr::SetTextColour(12);
+  scr::SetTextColour(scr::kLightRed);
   scr::Print(scr::Cp437("Step n°:") + scr::NumberText(step));
-  scr::SetTextColour(7);
+  scr::SetTextColour(scr::kLightGrey);
   if (!IsCommentaryStep(step)) return;
   if (step != 1) kit::WaitSpaceBar();
   for (const CommentaryLine& line : kCommentary) {

@@ -12,13 +12,14 @@
 #include "durvel/methods.h"
 #include "kit/help.h"
 #include "kit/keys.h"
+#include "screen/screen.h"
 
 void RunDurvel();
 
 namespace durvel {
 
 // The help window: 18 entries scanned, centred, no inner outline, dots in colour 6.
-inline constexpr kit::HelpForm kHelpForm{18, false, false, 1, false, 6};
+inline constexpr kit::HelpForm kHelpForm{18, false, false, 1, false, scr::kBrown};
 
 constexpr int kComparisonSteps = 3000;
 
