@@ -28,7 +28,7 @@ void DrawPanelGrid(int selection) {
     for (int k = 1; k <= 4; ++k) {
       const int n = 4 * (r - 1) + k;
       scr::Locate(20 * r - 18, 20 * k - 18);
-      scr::SetTextColour(7);
+      scr::SetTextColour(scr::kLightGrey);
       scr::Print(std::to_string(n));
       const CellCorner c = CellCornerOf(n);
       for (int i = 0; i <= 1; ++i)
@@ -68,12 +68,12 @@ void ClosingScreen() {
   scr::Disarm(1);  // F8 and F10 stay armed
   scr::Clear();
   for (int i = 0; i <= 6; i += 2) scr::BoxOutline(i, i, 639 - i, 479 - i, scr::kYellow);
-  kit::DrawBigText("       MERCI", 3, 2, 80, 140, 14, 0);
-  kit::DrawBigText("POUR VOTRE ATTENTION", 3, 2, 80, 240, 14, 0);
-  kit::DrawBigText("O.V. 2000", 1, 1, 540, 452, 14, 0);
+  kit::DrawBigText("       MERCI", 3, 2, 80, 140, scr::kYellow, 0);
+  kit::DrawBigText("POUR VOTRE ATTENTION", 3, 2, 80, 240, scr::kYellow, 0);
+  kit::DrawBigText("O.V. 2000", 1, 1, 540, 452, scr::kYellow, 0);
   kit::WaitSpaceBar();
   scr::Clear();
-  scr::SetTextColour(7);
+  scr::SetTextColour(scr::kLightGrey);
   scr::EndProgram();
 }
 
