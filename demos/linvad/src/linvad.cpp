@@ -15,24 +15,24 @@ namespace {
 using demos::PageText;
 
 constexpr PageText kTitleTexts[] = {
-    {"LINEAR CONFIGURATIONS ", 2, 2, 270, 30, 14},
-    {"FROM LEONHARD EULER", 2, 2, 302, 80, 14},
-    {"WITH 3 BODIES", 2, 2, 400, 130, 14},
-    {"Linear configuration is conservative:", 2, 1, 24, 200, 11},
-    {"homothetic elliptic orbits,", 2, 1, 24, 222, 11},
-    {"linear configuration is pulsating in", 2, 1, 24, 244, 11},
-    {"size while rotating around the centre", 2, 1, 24, 266, 11},
-    {"of mass.", 2, 1, 24, 288, 11},
-    {"Algebraic approach by solving a", 2, 1, 24, 324, 10},
-    {"5-degree equation using the iteration", 2, 1, 24, 346, 10},
-    {"method from Newton.", 2, 1, 24, 368, 10},
-    {"Computation with Euler steps with", 2, 1, 24, 404, 12},
-    {"circular permutation.", 2, 1, 24, 426, 12},
-    {"F1: HELP", 1, 1, 24, 450, 10},
+    {"LINEAR CONFIGURATIONS ", 2, 2, 270, 30, scr::kYellow},
+    {"FROM LEONHARD EULER", 2, 2, 302, 80, scr::kYellow},
+    {"WITH 3 BODIES", 2, 2, 400, 130, scr::kYellow},
+    {"Linear configuration is conservative:", 2, 1, 24, 200, scr::kLightCyan},
+    {"homothetic elliptic orbits,", 2, 1, 24, 222, scr::kLightCyan},
+    {"linear configuration is pulsating in", 2, 1, 24, 244, scr::kLightCyan},
+    {"size while rotating around the centre", 2, 1, 24, 266, scr::kLightCyan},
+    {"of mass.", 2, 1, 24, 288, scr::kLightCyan},
+    {"Algebraic approach by solving a", 2, 1, 24, 324, scr::kLightGreen},
+    {"5-degree equation using the iteration", 2, 1, 24, 346, scr::kLightGreen},
+    {"method from Newton.", 2, 1, 24, 368, scr::kLightGreen},
+    {"Computation with Euler steps with", 2, 1, 24, 404, scr::kLightRed},
+    {"circular permutation.", 2, 1, 24, 426, scr::kLightRed},
+    {"F1: HELP", 1, 1, 24, 450, scr::kLightGreen},
 };
 
 constexpr int kEntryColumn = 53;  // where every number is typed
-constexpr int kTextColour = 7;
+constexpr int kTextColour = scr::kLightGrey;
 
 // Prints a UTF-8 text on a row from column 1 in the page's text colour.
 void PrintRow(int row, std::string_view text) {
@@ -110,16 +110,16 @@ void Linvad::DrawTitlePage() {
 }
 
 void Linvad::EnterInitialParameters() {
-  demos::DrawPageTexts({{"INITIAL PARAMETERS", 2, 1, 140, 0, 14}});
+  demos::DrawPageTexts({{"INITIAL PARAMETERS", 2, 1, 140, 0, scr::kYellow}});
   PrintRow(3, "N.B. F1 is suspended");
-  demos::DrawPageTexts({{"Entry of masses", 2, 1, 0, 64, 14}});
+  demos::DrawPageTexts({{"Entry of masses", 2, 1, 0, 64, scr::kYellow}});
   m[0] = 1;
   PrintRow(6, "Mass of body n°1 is taken as unit:                  1");
   m[1] = AskNumber(7, "Enter mass for body n°2 (from 1.5 to 3.5):", kLowMass2, kHighMass2);
   const double low3 = LowMass3(m[1]), high3 = HighMass3(m[1]);
   m[2] = AskNumber(8, scr::Using("Enter mass for body n°3 (from #.# to ##.#):", {low3, high3}), low3, high3);
 
-  demos::DrawPageTexts({{"Computation of initial positions", 2, 1, 0, 144, 14}});
+  demos::DrawPageTexts({{"Computation of initial positions", 2, 1, 0, 144, scr::kYellow}});
   PrintRow(11, "Euler's colinear configuration implies a relation between initial abcisses on");
   PrintRow(12, "X axis.");
   PrintRow(13, "");
@@ -130,12 +130,12 @@ void Linvad::EnterInitialParameters() {
   PrintRow(16, scr::Using("     Body n°2: M2 = #.##, X2 = +##.###", {m[1], x0[1][0]}));
   PrintRow(17, scr::Using("     Body n°3: M3 = #.##, X3 = +##.###", {m[2], x0[2][0]}));
 
-  demos::DrawPageTexts({{"Entry of initial speeds", 2, 1, 0, 304, 14}});
+  demos::DrawPageTexts({{"Entry of initial speeds", 2, 1, 0, 304, scr::kYellow}});
   const double speed = AskNumber(21, "Enter one value for speed (from 2 to 3)", kLowSpeed, kHighSpeed);
   const double low_t = LowTangent(m[2]), high_t = HighTangent(m[2]);
   const double tangent =
       AskNumber(22, scr::Using("Enter tangent of speed vector (from #.# to #.#)", {low_t, high_t}), low_t, high_t);
-  scr::SetTextColour(10);
+  scr::SetTextColour(scr::kLightGreen);
   scr::Locate(24, 1);
   scr::Print(scr::Cp437("Wait for a while during computation of the convenient scale."));
   ColinearVelocities(x0, speed, tangent, v0);
@@ -153,8 +153,8 @@ void Linvad::FitToScreen() {
 }
 
 void Linvad::DrawColinearStart() {
-  kit::DrawBodyMark(fit.origin_x, fit.origin_y, 14, 2);  // the centre of mass
-  scr::Line(30, fit.origin_y, 610, fit.origin_y, 7);
+  kit::DrawBodyMark(fit.origin_x, fit.origin_y, scr::kYellow, 2);  // the centre of mass
+  scr::Line(30, fit.origin_y, 610, fit.origin_y, scr::kLightGrey);
   for (int i = 0; i < kBodies; ++i) {
     const ScreenPoint p = ToScreen(fit.origin_x, fit.origin_y, fit.scale, x0[i]);
     kit::DrawBodyMark(p.x, p.y, body_colours[i], 2);
