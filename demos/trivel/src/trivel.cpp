@@ -13,38 +13,38 @@ namespace {
 using demos::PageText;
 
 constexpr PageText kTitleTexts[] = {
-    {" EQUILATERAL ", 2, 2, 302, 40, 14},
-    {"CONFIGURATIONS", 2, 2, 294, 82, 14},
-    {"FROM  LAGRANGE", 2, 2, 294, 124, 14},
-    {"Equilateral triangle is pulsating in", 2, 1, 24, 234, 11},
-    {"size while rotating around the center", 2, 1, 24, 258, 11},
-    {"of mass.", 2, 1, 24, 282, 11},
-    {"Orbits are ellipses.", 2, 1, 24, 306, 11},
-    {"General method of computation:", 2, 1, 24, 350, 6},
-    {"Euler step and circular permutation", 2, 1, 24, 374, 6},
-    {"among the 3 bodies.", 2, 1, 24, 396, 6},
+    {" EQUILATERAL ", 2, 2, 302, 40, scr::kYellow},
+    {"CONFIGURATIONS", 2, 2, 294, 82, scr::kYellow},
+    {"FROM  LAGRANGE", 2, 2, 294, 124, scr::kYellow},
+    {"Equilateral triangle is pulsating in", 2, 1, 24, 234, scr::kLightCyan},
+    {"size while rotating around the center", 2, 1, 24, 258, scr::kLightCyan},
+    {"of mass.", 2, 1, 24, 282, scr::kLightCyan},
+    {"Orbits are ellipses.", 2, 1, 24, 306, scr::kLightCyan},
+    {"General method of computation:", 2, 1, 24, 350, scr::kBrown},
+    {"Euler step and circular permutation", 2, 1, 24, 374, scr::kBrown},
+    {"among the 3 bodies.", 2, 1, 24, 396, scr::kBrown},
 };
 
 constexpr PageText kMenuTexts[] = {
-    {"- CONFIGURATIONS FROM LAGRANGE-EULER -", 2, 2, 0, 0, 14},
-    {"The 3 bodies are located at the apices", 2, 1, 0, 40, 7},
-    {"of an equilateral triangle; ", 2, 1, 0, 60, 7},
-    {"accelerations are oriented towards the", 2, 1, 0, 80, 7},
-    {"center of mass and proportionnal to", 2, 1, 0, 100, 7},
-    {"the radius.", 2, 1, 0, 120, 7},
-    {"3 equal-mass bodies,", 2, 1, 20, 160, 7},
-    {"speed for circularisation,", 2, 1, 20, 180, 7},
-    {"center of mass at origin,", 2, 1, 20, 200, 7},
-    {"parade on the same circle.", 2, 1, 20, 220, 7},
-    {"3 equal-mass bodies,", 2, 1, 20, 260, 7},
-    {"speed less than circularisation,", 2, 1, 20, 280, 7},
-    {"center of mass at origin,", 2, 1, 20, 300, 7},
-    {"3 identical confocal ellipses.", 2, 1, 20, 320, 7},
-    {"3 bodies with different masses,", 2, 1, 20, 360, 7},
-    {"center of mass not at origin,", 2, 1, 20, 380, 7},
-    {"3 confocal ellipses with the same", 2, 1, 20, 400, 7},
-    {"excentricity but different sizes.", 2, 1, 20, 420, 7},
-    {"F1: Help", 1, 1, 0, 463, 10},
+    {"- CONFIGURATIONS FROM LAGRANGE-EULER -", 2, 2, 0, 0, scr::kYellow},
+    {"The 3 bodies are located at the apices", 2, 1, 0, 40, scr::kLightGrey},
+    {"of an equilateral triangle; ", 2, 1, 0, 60, scr::kLightGrey},
+    {"accelerations are oriented towards the", 2, 1, 0, 80, scr::kLightGrey},
+    {"center of mass and proportionnal to", 2, 1, 0, 100, scr::kLightGrey},
+    {"the radius.", 2, 1, 0, 120, scr::kLightGrey},
+    {"3 equal-mass bodies,", 2, 1, 20, 160, scr::kLightGrey},
+    {"speed for circularisation,", 2, 1, 20, 180, scr::kLightGrey},
+    {"center of mass at origin,", 2, 1, 20, 200, scr::kLightGrey},
+    {"parade on the same circle.", 2, 1, 20, 220, scr::kLightGrey},
+    {"3 equal-mass bodies,", 2, 1, 20, 260, scr::kLightGrey},
+    {"speed less than circularisation,", 2, 1, 20, 280, scr::kLightGrey},
+    {"center of mass at origin,", 2, 1, 20, 300, scr::kLightGrey},
+    {"3 identical confocal ellipses.", 2, 1, 20, 320, scr::kLightGrey},
+    {"3 bodies with different masses,", 2, 1, 20, 360, scr::kLightGrey},
+    {"center of mass not at origin,", 2, 1, 20, 380, scr::kLightGrey},
+    {"3 confocal ellipses with the same", 2, 1, 20, 400, scr::kLightGrey},
+    {"excentricity but different sizes.", 2, 1, 20, 420, scr::kLightGrey},
+    {"F1: Help", 1, 1, 0, 463, scr::kLightGreen},
 };
 
 }  // namespace
@@ -93,9 +93,9 @@ void Trivel::EquilateralConfigurationsMain() {
           CopyInitialState();
           DrawAxesAndLabels();
           MarkCentreOfMass();
-          demos::DrawPageTexts({{"F1: Help", 1, 1, 0, 463, 10}});
+          demos::DrawPageTexts({{"F1: Help", 1, 1, 0, 463, scr::kLightGreen}});
           kit::WaitSpaceBar();
-          DrawTriangle(7);
+          DrawTriangle(scr::kLightGrey);
           scr::Wait();
 
           // Animation, without end.
@@ -171,7 +171,7 @@ void Trivel::ChooseExperience() {
       [](const std::string& key) {
         if (key == "q") kit::ChainRun("Ferrolin.exe");
       });
-  scr::SetTextColour(7);
+  scr::SetTextColour(scr::kLightGrey);
   SetUpExperience();
   scr::Clear();
 }
@@ -248,10 +248,10 @@ kit::Point Trivel::CentreOfMass() const {
 
 void Trivel::DrawAxesAndLabels() {
   // The negative half-axes in dark grey, the positive ones in light grey.
-  scr::Line(0, 239, 320, 239, 8);
-  scr::Line(320, 479, 320, 239, 8);
-  scr::Line(320, 239, 639, 239, 7);
-  scr::Line(320, 239, 320, 0, 7);
+  scr::Line(0, 239, 320, 239, scr::kDarkGrey);
+  scr::Line(320, 479, 320, 239, scr::kDarkGrey);
+  scr::Line(320, 239, 639, 239, scr::kLightGrey);
+  scr::Line(320, 239, 320, 0, scr::kLightGrey);
   for (int i = 0; i < model.n; ++i) {
     const kit::Point p = ScreenPoint(x0[i]);
     kit::DrawBodyMark(p.x, p.y, model.marker_colour[i], 3);
@@ -266,7 +266,7 @@ void Trivel::MarkCentreOfMass() {
   const kit::Point g = CentreOfMass();
   const double p[3] = {g.x, g.y, 0};
   const kit::Point s = ScreenPoint(p);
-  kit::DrawBodyMark(s.x, s.y, 15, 2);
+  kit::DrawBodyMark(s.x, s.y, scr::kWhite, 2);
 }
 
 void Trivel::EquilateralEulerStep() {
@@ -294,9 +294,9 @@ void Trivel::DrawTriangle(int colour) {
 void Trivel::ShowTriangle() {
   // In the menu after F7 the model is reset: there is no triangle to show.
   if (model.n < 1) return;
-  DrawTriangle(7);
+  DrawTriangle(scr::kLightGrey);
   scr::Wait();
-  DrawTriangle(0);
+  DrawTriangle(scr::kBlack);
   // The erased lines crossed the marks; only the last body's circle comes back.
   const kit::Point p = ScreenPoint(model.x[model.n - 1]);
   scr::Circle(p.x, p.y, 1, trail_colour[model.n - 1]);
