@@ -16,33 +16,33 @@ using demos::PageText;
 using kit::Segment;
 
 constexpr PageText kTitleTexts[] = {
-    {"THE 5 STATIONARY", 2, 2, 296, 48, 14},
-    {"  POINTS FROM", 2, 2, 304, 84, 14},
-    {" EULER-LAGRANGE", 2, 2, 296, 120, 14},
-    {"For 2 massive bodies on circular", 2, 1, 24, 248, 11},
-    {"orbits around their centre of mass,", 2, 1, 24, 272, 11},
-    {"it exists 5 points of stationary", 2, 1, 24, 296, 11},
-    {"position for asteroids.", 2, 1, 24, 320, 11},
-    {"General method of computation with", 2, 1, 24, 358, 6},
-    {"Euler steps and circular permutation", 2, 1, 24, 382, 6},
-    {"among all the bodies.", 2, 1, 24, 406, 6},
+    {"THE 5 STATIONARY", 2, 2, 296, 48, scr::kYellow},
+    {"  POINTS FROM", 2, 2, 304, 84, scr::kYellow},
+    {" EULER-LAGRANGE", 2, 2, 296, 120, scr::kYellow},
+    {"For 2 massive bodies on circular", 2, 1, 24, 248, scr::kLightCyan},
+    {"orbits around their centre of mass,", 2, 1, 24, 272, scr::kLightCyan},
+    {"it exists 5 points of stationary", 2, 1, 24, 296, scr::kLightCyan},
+    {"position for asteroids.", 2, 1, 24, 320, scr::kLightCyan},
+    {"General method of computation with", 2, 1, 24, 358, scr::kBrown},
+    {"Euler steps and circular permutation", 2, 1, 24, 382, scr::kBrown},
+    {"among all the bodies.", 2, 1, 24, 406, scr::kBrown},
 };
 
 constexpr PageText kMenuTexts[] = {
-    {"- Lagrange's positions -", 2, 1, 70, 20, 14},
-    {"The 3 Lagrange points L1, L2, L3 are", 2, 1, 20, 80, 7},
-    {"colinear with the 2 massive bodies.", 2, 1, 20, 100, 7},
-    {"These positions are also called", 2, 1, 20, 120, 7},
-    {"Euler positions.", 2, 1, 20, 140, 7},
-    {"The 2 points L4 and L5 are making", 2, 1, 20, 220, 7},
-    {"equilateral triangles with the 2", 2, 1, 20, 240, 7},
-    {"massive bodies. These positions", 2, 1, 20, 260, 7},
-    {"are also called Troyan positions.", 2, 1, 20, 280, 7},
-    {"A block of 7 bodies", 2, 1, 20, 360, 7},
-    {"Simultaneous presentation of the", 2, 1, 20, 380, 7},
-    {"3 colinear positions and the 2", 2, 1, 20, 400, 7},
-    {"equilateral positions.", 2, 1, 20, 420, 7},
-    {"F1: Help", 1, 1, 0, 463, 10},
+    {"- Lagrange's positions -", 2, 1, 70, 20, scr::kYellow},
+    {"The 3 Lagrange points L1, L2, L3 are", 2, 1, 20, 80, scr::kLightGrey},
+    {"colinear with the 2 massive bodies.", 2, 1, 20, 100, scr::kLightGrey},
+    {"These positions are also called", 2, 1, 20, 120, scr::kLightGrey},
+    {"Euler positions.", 2, 1, 20, 140, scr::kLightGrey},
+    {"The 2 points L4 and L5 are making", 2, 1, 20, 220, scr::kLightGrey},
+    {"equilateral triangles with the 2", 2, 1, 20, 240, scr::kLightGrey},
+    {"massive bodies. These positions", 2, 1, 20, 260, scr::kLightGrey},
+    {"are also called Troyan positions.", 2, 1, 20, 280, scr::kLightGrey},
+    {"A block of 7 bodies", 2, 1, 20, 360, scr::kLightGrey},
+    {"Simultaneous presentation of the", 2, 1, 20, 380, scr::kLightGrey},
+    {"3 colinear positions and the 2", 2, 1, 20, 400, scr::kLightGrey},
+    {"equilateral positions.", 2, 1, 20, 420, scr::kLightGrey},
+    {"F1: Help", 1, 1, 0, 463, scr::kLightGreen},
 };
 
 // The abscissas of L3, L2 and L1 for the pair at -16 and 160 with masses 100 and 10.
@@ -84,7 +84,7 @@ void Septil::StationaryPointsMain() {
 
       // Start figure.
       DrawAxes();
-      demos::DrawPageTexts({{"F1: Help", 1, 1, 0, 463, 10}});
+      demos::DrawPageTexts({{"F1: Help", 1, 1, 0, 463, scr::kLightGreen}});
       DrawStartMarkers();
       SetTitleHelpText();
       ShowLagrangeTriangles();
@@ -149,8 +149,8 @@ void Septil::DrawLagrangeBlockPicture(int x0, int y0) {
   v[6][1] = std::cos(a) * u2 * r / x2;
   v[6][0] = std::tan(a) * v[6][1];
 
-  scr::Line(x0 - 100, y0, x0 + 100, y0, 7);
-  scr::Line(x0, y0 - 103, x0, y0 + 103, 7);
+  scr::Line(x0 - 100, y0, x0 + 100, y0, scr::kLightGrey);
+  scr::Line(x0, y0 - 103, x0, y0 + 103, scr::kLightGrey);
   auto colour = [](int i) { return i == 0 ? 14 : i == 1 ? 10 : i + 1; };
   for (int i = 0; i < s.n; ++i) kit::DrawBodyMark(x0 + x[i][0], y0 - x[i][1], colour(i), i < 2 ? 3 : 2);
 
@@ -257,8 +257,8 @@ void Septil::ChooseLagrangeConfiguration() {
 }
 
 void Septil::DrawAxes() {
-  scr::Line(80, 239, 560, 239, 7);
-  scr::Line(320, 0, 320, 479, 7);
+  scr::Line(80, 239, 560, 239, scr::kLightGrey);
+  scr::Line(320, 0, 320, 479, scr::kLightGrey);
 }
 
 void Septil::DrawStartMarkers() {
@@ -280,7 +280,7 @@ void Septil::ShowLagrangeTriangles() {
     p[i] = {static_cast<float>(state.position[i][0] + 320), static_cast<float>(state.position[i][1] + 239)};
   std::vector<Segment> lines(std::begin(kTriangles), std::end(kTriangles));
   if (selection == 3) lines.insert(lines.end(), std::begin(kBlockTriangles), std::end(kBlockTriangles));
-  demos::ShowFigureUntilKey(lines, p, 7);
+  demos::ShowFigureUntilKey(lines, p, scr::kLightGrey);
   DrawAxes();
 }
 
