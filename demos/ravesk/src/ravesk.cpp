@@ -15,9 +15,9 @@ namespace {
 using demos::PageText;
 
 constexpr PageText kTitleTexts[] = {
-    {"REGULAR POLYGON", 2, 1, 300, 50, 14},
-    {"WITH SAME MASS", 2, 1, 308, 74, 14},
-    {"    BODIES", 2, 1, 308, 100, 14},
+    {"REGULAR POLYGON", 2, 1, 300, 50, scr::kYellow},
+    {"WITH SAME MASS", 2, 1, 308, 74, scr::kYellow},
+    {"    BODIES", 2, 1, 308, 100, scr::kYellow},
 };
 
 // Printed under the title at column 35 of rows 10 to 12.
@@ -28,13 +28,13 @@ constexpr const char* kTitleLines[] = {
 };
 
 constexpr PageText kTitleDescription[] = {
-    {"2D CONSERVATIVE CONFIGURATION:", 2, 1, 24, 248, 11},
-    {"The polygon is pulsating in size while", 2, 1, 24, 272, 11},
-    {"rotating around the center of mass.", 2, 1, 24, 296, 11},
-    {"COMPUTATION METHOD:", 2, 1, 24, 352, 6},
-    {"Euler step on the pilot body and", 2, 1, 24, 376, 6},
-    {"position of other bodies by symetry", 2, 1, 24, 400, 6},
-    {"F1: Help", 1, 1, 24, 447, 10},
+    {"2D CONSERVATIVE CONFIGURATION:", 2, 1, 24, 248, scr::kLightCyan},
+    {"The polygon is pulsating in size while", 2, 1, 24, 272, scr::kLightCyan},
+    {"rotating around the center of mass.", 2, 1, 24, 296, scr::kLightCyan},
+    {"COMPUTATION METHOD:", 2, 1, 24, 352, scr::kBrown},
+    {"Euler step on the pilot body and", 2, 1, 24, 376, scr::kBrown},
+    {"position of other bodies by symetry", 2, 1, 24, 400, scr::kBrown},
+    {"F1: Help", 1, 1, 24, 447, scr::kLightGreen},
 };
 
 // The page states the speed factor that the demonstration uses (kDemoSpeedFactor).
@@ -106,7 +106,7 @@ void Ravesk::DrawTitlePage() {
   demos::DrawTitleFrames();
   DrawRegularPolygonPicture(120, 120);
   demos::DrawPageTexts(kTitleTexts);
-  scr::SetTextColour(14);
+  scr::SetTextColour(scr::kYellow);
   for (int k = 0; k < 3; ++k) {
     scr::Locate(10 + k, 35);
     scr::Print(kTitleLines[k]);
@@ -130,11 +130,11 @@ void Ravesk::DrawRegularPolygonPicture(int x0, int y0) {
 
 void Ravesk::ShowPolygonPrinciples() {
   scr::Clear();
-  demos::DrawPageTexts({{"REGULAR POLYGON CONFIGURATION", 2, 1, 50, 50, 14}});
+  demos::DrawPageTexts({{"REGULAR POLYGON CONFIGURATION", 2, 1, 50, 50, scr::kYellow}});
   scr::Locate(8, 1);
-  scr::SetTextColour(7);
+  scr::SetTextColour(scr::kLightGrey);
   for (const char* line : kPrincipleLines) scr::Print(line);
-  demos::DrawPageTexts({{"F1: Help", 1, 1, 0, 463, 10}});
+  demos::DrawPageTexts({{"F1: Help", 1, 1, 0, 463, scr::kLightGreen}});
   n = kDemoBodies;
   radius = kDemoRadius;
   speed_factor = kDemoSpeedFactor;
@@ -143,11 +143,12 @@ void Ravesk::ShowPolygonPrinciples() {
 void Ravesk::DrawPolygonStartScreen() {
   scr::SetTextRows(60);
   scr::Clear();
-  scr::Line(0, 240, 639, 240, 7);
-  scr::Line(320, 0, 320, 479, 7);
+  scr::Line(0, 240, 639, 240, scr::kLightGrey);
+  scr::Line(320, 0, 320, 479, scr::kLightGrey);
   for (int i = 1; i <= n; ++i)
     kit::DrawBodyMark(ScreenX(position[i][0]), ScreenY(position[i][1]), BodyColour(i), 3);
-  demos::DrawPageTexts({{"F9: return to synoptic pannel", 1, 1, 0, 472, 12}, {"F1: Help", 1, 1, 578, 472, 10}});
+  demos::DrawPageTexts({{"F9: return to synoptic pannel", 1, 1, 0, 472, scr::kLightRed},
+                        {"F1: Help", 1, 1, 578, 472, scr::kLightGreen}});
 }
 
 void Ravesk::DrawPolygonOutline() {
@@ -156,7 +157,7 @@ void Ravesk::DrawPolygonOutline() {
   for (int i = 1; i <= n; ++i) {
     const int j = i < n ? i + 1 : 1;
     scr::Line(ScreenX(position[i][0]), 240 - kDisplayScale * position[i][1], ScreenX(position[j][0]),
-              240 - kDisplayScale * position[j][1], 7);
+              240 - kDisplayScale * position[j][1], scr::kLightGrey);
   }
 }
 
@@ -228,7 +229,7 @@ void Ravesk::ShowCurrentPolygon() {
   for (int i = 1; i <= n; ++i) p[i - 1] = {ScreenX(position[i][0]), ScreenY(position[i][1])};
   kit::Segment sides[kBodySlots - 1];
   for (int i = 1; i <= n; ++i) sides[i - 1] = {i, i < n ? i + 1 : 1};
-  demos::ShowFigureUntilKey(std::span(sides, n), std::span(p, n), 7);
+  demos::ShowFigureUntilKey(std::span(sides, n), std::span(p, n), scr::kLightGrey);
   scr::Circle(p[n - 1].x, p[n - 1].y, 1, 15 - n % 14);
 }
 

@@ -10,13 +10,14 @@
 #include "kit/geometry.h"
 #include "kit/help.h"
 #include "kit/keys.h"
+#include "screen/screen.h"
 
 void RunRavesk();
 
 namespace ravesk {
 
 // The help window: 18 entries scanned, centred.
-inline constexpr kit::HelpForm kHelpForm{18, false, false, 1, true, 1};
+inline constexpr kit::HelpForm kHelpForm{18, false, false, 1, true, scr::kBlue};
 
 // Body slots 0..30; bodies are numbered from 1 and slot 0 stays unused.
 constexpr int kBodySlots = 31;
