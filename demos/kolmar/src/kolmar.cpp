@@ -11,39 +11,39 @@ namespace {
 using demos::PageText;
 
 constexpr PageText kTitleTexts[] = {
-    {"       PYRAMIDS", 2, 2, 248, 40, 14},
-    {"  ONE ASTEROID ON THE", 2, 1, 240, 80, 14},
-    {"  ROTATION AXIS OF A", 2, 1, 248, 110, 14},
-    {"POLYGONAL CONFIGURATION", 2, 1, 240, 140, 14},
-    {"Polygonal configuration behaves as a", 2, 1, 24, 230, 11},
-    {"transparent attractor as regards the", 2, 1, 24, 254, 11},
-    {"asteroid which remains on the axis.", 2, 1, 24, 278, 11},
-    {"The motion of the asteroid can be", 2, 1, 24, 302, 11},
-    {"periodic or aperiodic.", 2, 1, 24, 326, 11},
-    {"COMPUTATION METHOD:", 2, 1, 24, 362, 6},
-    {"Euler step with circular permutation", 2, 1, 24, 386, 6},
-    {"among all the bodies.", 2, 1, 24, 410, 6},
-    {"F1: Help", 1, 1, 24, 447, 10},
+    {"       PYRAMIDS", 2, 2, 248, 40, scr::kYellow},
+    {"  ONE ASTEROID ON THE", 2, 1, 240, 80, scr::kYellow},
+    {"  ROTATION AXIS OF A", 2, 1, 248, 110, scr::kYellow},
+    {"POLYGONAL CONFIGURATION", 2, 1, 240, 140, scr::kYellow},
+    {"Polygonal configuration behaves as a", 2, 1, 24, 230, scr::kLightCyan},
+    {"transparent attractor as regards the", 2, 1, 24, 254, scr::kLightCyan},
+    {"asteroid which remains on the axis.", 2, 1, 24, 278, scr::kLightCyan},
+    {"The motion of the asteroid can be", 2, 1, 24, 302, scr::kLightCyan},
+    {"periodic or aperiodic.", 2, 1, 24, 326, scr::kLightCyan},
+    {"COMPUTATION METHOD:", 2, 1, 24, 362, scr::kBrown},
+    {"Euler step with circular permutation", 2, 1, 24, 386, scr::kBrown},
+    {"among all the bodies.", 2, 1, 24, 410, scr::kBrown},
+    {"F1: Help", 1, 1, 24, 447, scr::kLightGreen},
 };
 
 constexpr PageText kMenuTexts[] = {
-    {"- PYRAMIDAL CONFIGURATIONS -", 2, 1, 90, 10, 14},
-    {"Two equal-mass bodies on a common", 2, 1, 30, 50, 7},
-    {"circular orbit and one asteroid", 2, 1, 30, 70, 7},
-    {"with its own period.", 2, 1, 30, 90, 7},
-    {"Three equal-mass bodies on a common", 2, 1, 30, 140, 7},
-    {"circular orbit and one asteroid", 2, 1, 30, 160, 7},
-    {"with its own period.", 2, 1, 30, 180, 7},
-    {"Four equal-mass bodies on a common", 2, 1, 30, 230, 7},
-    {"circular orbit and one asteroid", 2, 1, 30, 250, 7},
-    {"with its own period.", 2, 1, 30, 270, 7},
-    {"Six equal-mass bodies on individual", 2, 1, 30, 320, 7},
-    {"elliptic orbits and one asteroid", 2, 1, 30, 340, 7},
-    {"with aperiodic motion on OZ.", 2, 1, 30, 360, 7},
-    {"Three equal-mass bodies on helicoidal", 2, 1, 30, 410, 7},
-    {"orbits in case of an asteroid with a", 2, 1, 30, 430, 7},
-    {"mass not neglectable.", 2, 1, 30, 450, 7},
-    {"F1: Help", 1, 1, 540, 450, 10},
+    {"- PYRAMIDAL CONFIGURATIONS -", 2, 1, 90, 10, scr::kYellow},
+    {"Two equal-mass bodies on a common", 2, 1, 30, 50, scr::kLightGrey},
+    {"circular orbit and one asteroid", 2, 1, 30, 70, scr::kLightGrey},
+    {"with its own period.", 2, 1, 30, 90, scr::kLightGrey},
+    {"Three equal-mass bodies on a common", 2, 1, 30, 140, scr::kLightGrey},
+    {"circular orbit and one asteroid", 2, 1, 30, 160, scr::kLightGrey},
+    {"with its own period.", 2, 1, 30, 180, scr::kLightGrey},
+    {"Four equal-mass bodies on a common", 2, 1, 30, 230, scr::kLightGrey},
+    {"circular orbit and one asteroid", 2, 1, 30, 250, scr::kLightGrey},
+    {"with its own period.", 2, 1, 30, 270, scr::kLightGrey},
+    {"Six equal-mass bodies on individual", 2, 1, 30, 320, scr::kLightGrey},
+    {"elliptic orbits and one asteroid", 2, 1, 30, 340, scr::kLightGrey},
+    {"with aperiodic motion on OZ.", 2, 1, 30, 360, scr::kLightGrey},
+    {"Three equal-mass bodies on helicoidal", 2, 1, 30, 410, scr::kLightGrey},
+    {"orbits in case of an asteroid with a", 2, 1, 30, 430, scr::kLightGrey},
+    {"mass not neglectable.", 2, 1, 30, 450, scr::kLightGrey},
+    {"F1: Help", 1, 1, 540, 450, scr::kLightGreen},
 };
 
 // Rounds to single precision.
@@ -188,7 +188,7 @@ void Kolmar::PyramidsMain() {
           demos::LoadInitialState(state);
           SetTitleHelpText();
           DrawObliqueAxes();
-          demos::DrawPageTexts({{"F1: Help", 1, 1, 0, 463, 10}});
+          demos::DrawPageTexts({{"F1: Help", 1, 1, 0, 463, scr::kLightGreen}});
           kit::WaitSpaceBar();
 
           // Animation, without end.
@@ -240,10 +240,10 @@ void Kolmar::DrawPyramidPicture(int x0, int y0) {
   s.velocity[4][0] = v;
   s.position[0][2] = double(1.36f) * r;
 
-  scr::Line(x0 - 100, y0, x0, y0, 8);
-  scr::Line(x0 + 60, y0 - 60, x0, y0, 8);
-  scr::Line(x0, y0, x0 + 100, y0, 7);
-  scr::Line(x0, y0, x0 - 60, y0 + 60, 7);
+  scr::Line(x0 - 100, y0, x0, y0, scr::kDarkGrey);
+  scr::Line(x0 + 60, y0 - 60, x0, y0, scr::kDarkGrey);
+  scr::Line(x0, y0, x0 + 100, y0, scr::kLightGrey);
+  scr::Line(x0, y0, x0 - 60, y0 + 60, scr::kLightGrey);
 
   auto projected = [x0, y0](const double(&p)[3]) {
     return kit::Point{x0 + (p[1] - double(0.8f) * p[0]) / double(2.1f),
@@ -265,30 +265,30 @@ void Kolmar::DrawPyramidPicture(int x0, int y0) {
 
   kit::Point p[5];
   for (int i = 0; i < 5; ++i) p[i] = projected(s.position[i]);
-  for (int i = 1; i < 5; ++i) scr::Line(p[0].x, p[0].y, p[i].x, p[i].y, 15);
+  for (int i = 1; i < 5; ++i) scr::Line(p[0].x, p[0].y, p[i].x, p[i].y, scr::kWhite);
   for (int i = 1; i < 5; ++i) {
     const int j = i < 4 ? i + 1 : 1;
-    scr::Line(p[i].x, p[i].y, p[j].x, p[j].y, 7);
+    scr::Line(p[i].x, p[i].y, p[j].x, p[j].y, scr::kLightGrey);
   }
 }
 
 void Kolmar::SelectPyramid() {
   demos::RunFramedChoiceMenu(kMenuFrames, selection, [] { demos::DrawPageTexts(kMenuTexts); });
-  scr::SetTextColour(7);
+  scr::SetTextColour(scr::kLightGrey);
   SetUpPyramid(selection, state);
 }
 
 void Kolmar::DrawObliqueAxes() {
   // The negative half-axes in dark grey, the positive ones in light grey.
-  scr::Line(40, 239, 320, 239, 8);
-  scr::Line(320, 479, 320, 239, 8);
-  scr::Line(620, 14, 320, 239, 8);
-  demos::DrawPageTexts({{"Y", 2, 1, 616, 216, 7}});
-  scr::Line(320, 239, 639, 239, 7);
-  demos::DrawPageTexts({{"Z", 2, 1, 296, 8, 7}});
-  scr::Line(320, 239, 320, 0, 7);
-  demos::DrawPageTexts({{"X", 2, 1, 32, 432, 7}});
-  scr::Line(320, 239, 60, 434, 7);
+  scr::Line(40, 239, 320, 239, scr::kDarkGrey);
+  scr::Line(320, 479, 320, 239, scr::kDarkGrey);
+  scr::Line(620, 14, 320, 239, scr::kDarkGrey);
+  demos::DrawPageTexts({{"Y", 2, 1, 616, 216, scr::kLightGrey}});
+  scr::Line(320, 239, 639, 239, scr::kLightGrey);
+  demos::DrawPageTexts({{"Z", 2, 1, 296, 8, scr::kLightGrey}});
+  scr::Line(320, 239, 320, 0, scr::kLightGrey);
+  demos::DrawPageTexts({{"X", 2, 1, 32, 432, scr::kLightGrey}});
+  scr::Line(320, 239, 60, 434, scr::kLightGrey);
   for (int i = 0; i < state.n; ++i) {
     const kit::Point p = ObliqueProjection(state.initial_position[i]);
     kit::DrawBodyMark(p.x, p.y, colours[i], 4);
@@ -320,13 +320,13 @@ void Kolmar::ShowPyramidEdges() {
   auto edges = [&](int colour) {
     for (int i = 2; i <= n; ++i) scr::Line(q[0].x, q[0].y, q[i - 1].x, q[i - 1].y, colour);
   };
-  polygon(7);
+  polygon(scr::kLightGrey);
   scr::Wait();
-  edges(15);
+  edges(scr::kWhite);
   scr::Wait();
-  edges(0);
+  edges(scr::kBlack);
   scr::Wait();
-  polygon(0);
+  polygon(scr::kBlack);
 }
 
 void Kolmar::SetTitleHelpText() {
