@@ -14,14 +14,14 @@ namespace {
 using demos::PageText;
 
 constexpr PageText kTitleTexts[] = {
-    {"ROSETTES", 3, 2, 320, 100, 14},
-    {"ROBUST PLANAR CONFIGURATIONS:", 2, 1, 24, 224, 11},
-    {"2 massive bodies on circular orbits", 2, 1, 24, 248, 11},
-    {"and 1 massless asteroid introduced", 2, 1, 24, 272, 11},
-    {"in position of apohelion.", 2, 1, 24, 296, 11},
-    {"GENERAL METHOD OF COMPUTATION:", 2, 1, 24, 344, 6},
-    {"Euler steps with circular permutation", 2, 1, 24, 368, 6},
-    {"among the three bodies.", 2, 1, 24, 392, 6},
+    {"ROSETTES", 3, 2, 320, 100, scr::kYellow},
+    {"ROBUST PLANAR CONFIGURATIONS:", 2, 1, 24, 224, scr::kLightCyan},
+    {"2 massive bodies on circular orbits", 2, 1, 24, 248, scr::kLightCyan},
+    {"and 1 massless asteroid introduced", 2, 1, 24, 272, scr::kLightCyan},
+    {"in position of apohelion.", 2, 1, 24, 296, scr::kLightCyan},
+    {"GENERAL METHOD OF COMPUTATION:", 2, 1, 24, 344, scr::kBrown},
+    {"Euler steps with circular permutation", 2, 1, 24, 368, scr::kBrown},
+    {"among the three bodies.", 2, 1, 24, 392, scr::kBrown},
 };
 
 // The centre of the big view; a drawing about it marks every point with a circle.
@@ -113,8 +113,8 @@ void Pelvane::DrawGrid() {
 }
 
 void Pelvane::DrawCellFrames() {
-  for (int& c : frame_colours) c = 7;
-  frame_colours[selection] = 14;
+  for (int& c : frame_colours) c = scr::kLightGrey;
+  frame_colours[selection] = scr::kYellow;
   for (int n = 1; n <= kRosettes; ++n) {
     const Cell c = GridCell(n);
     scr::BoxOutline(c.x0, c.y0, c.x0 + 158, c.y0 + 158, frame_colours[n]);
@@ -133,7 +133,7 @@ void Pelvane::SelectRosette() {
 
 void Pelvane::DrawBigView() {
   scr::Clear();
-  demos::DrawPageTexts({{"F1: Help", 1, 1, 0, 463, 10}});
+  demos::DrawPageTexts({{"F1: Help", 1, 1, 0, 463, scr::kLightGreen}});
   SetRosetteDrawingHelp();
   demos::ArmKeys({11, 12, 4, 6, 7});
   revolutions = 0;
@@ -194,7 +194,7 @@ void Pelvane::ShowRevolutionCounters() {
 
 void Pelvane::ClearDrawing() {
   for (int x = 160; x <= 639; ++x)
-    for (int y = 0; y <= 479; ++y) scr::SetPixel(x, y, 0);
+    for (int y = 0; y <= 479; ++y) scr::SetPixel(x, y, scr::kBlack);
 }
 
 void Pelvane::SetRosettesTitleHelp() {
