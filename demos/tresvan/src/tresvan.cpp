@@ -14,14 +14,14 @@ namespace {
 using demos::PageText;
 
 constexpr PageText kTitleTexts[] = {
-    {"The Braids", 3, 3, 280, 80, 14},
-    {"2D systems of 3 equal-mass bodies:", 2, 1, 24, 240, 11},
-    {"Orbits have been identified by", 2, 1, 24, 264, 11},
-    {"study of the minimum of the", 2, 1, 24, 288, 11},
-    {"Lagrangian.", 2, 1, 24, 312, 11},
-    {"Computation by Euler steps with", 2, 1, 24, 350, 6},
-    {"circular permutation among all", 2, 1, 24, 374, 6},
-    {"the bodies.", 2, 1, 24, 398, 6},
+    {"The Braids", 3, 3, 280, 80, scr::kYellow},
+    {"2D systems of 3 equal-mass bodies:", 2, 1, 24, 240, scr::kLightCyan},
+    {"Orbits have been identified by", 2, 1, 24, 264, scr::kLightCyan},
+    {"study of the minimum of the", 2, 1, 24, 288, scr::kLightCyan},
+    {"Lagrangian.", 2, 1, 24, 312, scr::kLightCyan},
+    {"Computation by Euler steps with", 2, 1, 24, 350, scr::kBrown},
+    {"circular permutation among all", 2, 1, 24, 374, scr::kBrown},
+    {"the bodies.", 2, 1, 24, 398, scr::kBrown},
 };
 
 // The text page from row 4, one row each; "" leaves a row empty.
@@ -42,7 +42,7 @@ constexpr std::string_view kBraidsText[] = {
 };
 constexpr int kTextFirstRow = 4;
 
-constexpr int kCentreColour = 14;  // the centre of mass
+constexpr int kCentreColour = scr::kYellow;  // the centre of mass
 
 }  // namespace
 
@@ -92,8 +92,8 @@ void Tresvan::DrawTitlePage() {
 }
 
 void Tresvan::ShowBraidsText() {
-  demos::DrawPageTexts({{"The Braids", 2, 2, 200, 0, 14}});
-  scr::SetTextColour(7);
+  demos::DrawPageTexts({{"The Braids", 2, 2, 200, 0, scr::kYellow}});
+  scr::SetTextColour(scr::kLightGrey);
   int row = kTextFirstRow;
   for (const std::string_view line : kBraidsText) {
     scr::Locate(row++, 1);
@@ -102,7 +102,7 @@ void Tresvan::ShowBraidsText() {
 }
 
 void Tresvan::DrawBraidStep(const BodyVectors& xa, const BodyVectors& xb) {
-  scr::SetPixel(320, 240, 15);
+  scr::SetPixel(320, 240, scr::kWhite);
   for (int i = 0; i < kBodies; ++i) {
     const ScreenPoint trail = ToScreen(scale, xa[i]);
     kit::DrawBodyMark(trail.x, trail.y, body_colours[i], 1);
