@@ -15,13 +15,13 @@ namespace {
 using demos::PageText;
 
 constexpr PageText kTitleTexts[] = {
-    {"SPECULATIVES", 2, 2, 370, 80, 14},
-    {"2D SYSTEMS WITH EQUAL-MASS BODIES", 2, 1, 24, 220, 11},
-    {"Orbits identified by the minima of", 2, 1, 24, 244, 11},
-    {"the function of action.", 2, 1, 24, 268, 11},
-    {"Computation by Euler steps with", 2, 1, 24, 328, 6},
-    {"circukar permutation among all", 2, 1, 24, 352, 6},
-    {"the bodies.", 2, 1, 24, 376, 6},
+    {"SPECULATIVES", 2, 2, 370, 80, scr::kYellow},
+    {"2D SYSTEMS WITH EQUAL-MASS BODIES", 2, 1, 24, 220, scr::kLightCyan},
+    {"Orbits identified by the minima of", 2, 1, 24, 244, scr::kLightCyan},
+    {"the function of action.", 2, 1, 24, 268, scr::kLightCyan},
+    {"Computation by Euler steps with", 2, 1, 24, 328, scr::kBrown},
+    {"circukar permutation among all", 2, 1, 24, 352, scr::kBrown},
+    {"the bodies.", 2, 1, 24, 376, scr::kBrown},
 };
 
 constexpr const char* kWhyLines[] = {
@@ -97,21 +97,21 @@ void Muravel::DrawTitlePage() {
 }
 
 void Muravel::ShowWhySpeculativesPage() {
-  demos::DrawPageTexts({{"Why SPECULATIVES ?", 2, 2, 150, 36, 14}});
+  demos::DrawPageTexts({{"Why SPECULATIVES ?", 2, 2, 150, 36, scr::kYellow}});
   scr::Locate(7, 1);
-  scr::SetTextColour(7);
+  scr::SetTextColour(scr::kLightGrey);
   for (const char* line : kWhyLines) scr::Print(scr::Cp437(line));
 }
 
 void Muravel::DrawFigureEightPage() {
-  demos::DrawPageTexts({{"with 3 bodies", 3, 2, 176, 20, 14}});
+  demos::DrawPageTexts({{"with 3 bodies", 3, 2, 176, 20, scr::kYellow}});
   scr::BoxOutline(0, 100, 639, 381, scr::kDarkGrey);
   RunSpeculativeOrbit(orbit, 1, 319, 239, 1);
 }
 
 void Muravel::DrawFourBodyPage() {
   scr::Clear();
-  demos::DrawPageTexts({{"with 4 bodies", 3, 2, 176, 60, 14}});
+  demos::DrawPageTexts({{"with 4 bodies", 3, 2, 176, 60, scr::kYellow}});
   const std::int16_t xs[] = {0, 213, 426, 639}, ys[] = {120, 240, 470};
   std::copy(std::begin(xs), std::end(xs), x_bounds);
   std::copy(std::begin(ys), std::end(ys), y_bounds);
@@ -124,7 +124,7 @@ void Muravel::DrawFiveBodyPage() {
   std::copy(std::begin(xs), std::end(xs), x_bounds);
   std::copy(std::begin(ys), std::end(ys), y_bounds);
   scr::Clear();
-  demos::DrawPageTexts({{"with 5 bodies", 3, 2, 176, 0, 14}});
+  demos::DrawPageTexts({{"with 5 bodies", 3, 2, 176, 0, scr::kYellow}});
   for (row = 1; row <= 4; ++row)
     for (column = 1; column <= 4; ++column) DrawOrbitCell(4 * row + column + 3, 4);
 }
