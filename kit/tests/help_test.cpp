@@ -106,7 +106,7 @@ class HelpWindow : public ::testing::Test {
 };
 
 TEST_F(HelpWindow, DrawsFrameTextAndDotsAndLeavesNoTrace) {
-  Start("idle\nkey F5\nkey Space\n");
+  Start("idle\nsnap capture.png\nkey Space\n");
   Picture();
   scr::Locate(5, 33);
   scr::SetTextColour(3);
@@ -131,7 +131,7 @@ TEST_F(HelpWindow, DrawsFrameTextAndDotsAndLeavesNoTrace) {
 }
 
 TEST_F(HelpWindow, DurvelHasBrownDotsAndNoInnerFrame) {
-  Start("idle\nkey F5\nkey Space\n");
+  Start("idle\nsnap capture.png\nkey Space\n");
   const HelpLines lines = Lines({"a", k39, "b", "c", "d", "e"});
   kit::ShowHelpWindow(lines, 320, 240, kEighteenPlain);
   EXPECT_EQ(capture.At(0, 150, 170), 14);
@@ -140,7 +140,7 @@ TEST_F(HelpWindow, DurvelHasBrownDotsAndNoInnerFrame) {
 }
 
 TEST_F(HelpWindow, AnEmptyFirstEntryStillWaitsForTheSpaceBar) {
-  Start("idle\nkey F5\nkey Space\n");
+  Start("idle\nsnap capture.png\nkey Space\n");
   Picture();
   kit::ShowHelpWindow(Lines({}), 320, 240, kit::kCentredHelp);
   ASSERT_EQ(capture.frames.size(), 1u);
@@ -176,7 +176,7 @@ TEST_F(HelpWindow, APageWithTheWindowOpenedAnywhereInItEndsAsWithoutIt) {
   // own in each run, some inside a line, one right after the 80-column line.
   for (const int step : {1, 5, 9, 60, 150, 290, 330, 377, 378, 379, 380, 420, 455, 500, 530}) {
     capture.frames.clear();
-    Start("ticks " + std::to_string(step) + "\nkey F1\nidle\nkey F5\nkey Space\n");
+    Start("ticks " + std::to_string(step) + "\nkey F1\nidle\nsnap capture.png\nkey Space\n");
     HelpLines lines = Lines({"the help", "of the page", "over its text"});
     kit::HelpKey help{&lines, kit::kCentredHelp};
     kit::AttachHelpKey(help);
@@ -192,13 +192,13 @@ TEST_F(HelpWindow, APageWithTheWindowOpenedAnywhereInItEndsAsWithoutIt) {
 }
 
 TEST_F(HelpWindow, KeysPressedBeforeTheWaitNeverCloseIt) {
-  Start("key Space Space x Space Space\nidle\nkey F5\nkey Space\n");
+  Start("key Space Space x Space Space\nidle\nsnap capture.png\nkey Space\n");
   kit::ShowHelpWindow(Lines({"one line"}), 320, 240, kit::kCentredHelp);
   EXPECT_EQ(capture.frames.size(), 1u);  // still open after the five early keys
 }
 
 TEST_F(HelpWindow, F1PressedInsideTheF1WindowOpensItOnceMore) {
-  Start("idle\nkey F1\nidle\nkey F1\nkey Space\nidle\nkey F5\nkey Space\nidle\nkey z\n");
+  Start("idle\nkey F1\nidle\nkey F1\nkey Space\nidle\nsnap capture.png\nkey Space\nidle\nkey z\n");
   HelpLines lines = Lines({"help"});
   kit::HelpKey help{&lines, kit::kCentredHelp};
   kit::AttachHelpKey(help);
@@ -211,7 +211,7 @@ TEST_F(HelpWindow, F1PressedInsideTheF1WindowOpensItOnceMore) {
 struct MenuLabel {};
 
 TEST_F(HelpWindow, AJumpOutOfTheWindowLeavesF1Working) {
-  Start("idle\nkey F1\nidle\nkey F7\nidle\nkey F1\nidle\nkey F5\nkey Space\nidle\nkey z\n");
+  Start("idle\nkey F1\nidle\nkey F7\nidle\nkey F1\nidle\nsnap capture.png\nkey Space\nidle\nkey z\n");
   Picture();
   HelpLines lines = Lines({"help"});
   kit::HelpKey help{&lines, kit::kCentredHelp};

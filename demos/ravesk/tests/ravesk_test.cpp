@@ -191,7 +191,7 @@ TEST(RaveskDrawing, F3ShowsThePolygonUntilAKeyThenErasesItAndMarksBody13) {
   auto r = DemoAtStart();
   for (int step = 0; step < 200; ++step) r->SymmetricPolygonStep(), r->AcceptPolygonStep();
   std::vector<std::uint8_t> shown;
-  scr::testing::StartHeadless("idle\nkey F5\n");  // F5 captures and ends the wait
+  scr::testing::StartHeadless("idle\nsnap capture.png\n");  // F5 captures and ends the wait
   scr::AttachHandler(
       5, [](void* out) {
         auto& v = *static_cast<std::vector<std::uint8_t>*>(out);
@@ -286,7 +286,7 @@ class RaveskRun : public ::testing::Test {
 // fail the test rather than hang it, if the program goes on drawing.
 const std::string kUntilBlocked = "ticks 3000000\n";
 // Captures a shot, and lets it be taken before the script's next key is pressed.
-const std::string kShot = "key F5\nticks 1\n";
+const std::string kShot = "snap capture.png\nticks 1\n";
 // From the title page through the principles page to the start figure.
 const std::string kToStartFigure = "idle\nkey Space\nidle\nkey Space\nidle\n";
 

@@ -69,7 +69,7 @@ const std::string kTwelveF11 = "key F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 
 
 TEST_F(Tresvan, TheTitlePageShowsTheBraidPictureAndItsTexts) {
   // The speed keys are not armed yet: F11 reaches the space-bar wait, which drops it.
-  Run("idle\nkey F11\nidle\nkey F5\nkey F10\n");
+  Run("idle\nkey F11\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 1u);
   const Shot& title = shots[0];
   EXPECT_EQ(title.f1, scr::TrapState::kArmed);
@@ -113,7 +113,7 @@ TEST_F(Tresvan, TheTitlePageShowsTheBraidPictureAndItsTexts) {
 }
 
 TEST_F(Tresvan, F1ShowsTheHelpWindowAboveTheCentreAndRemovesItWithoutATrace) {
-  Run("idle\nkey F5\nkey F1\nidle\nkey F5\nkey Space\nidle\nkey F5\nkey F10\n");
+  Run("idle\nsnap capture.png\nkey F1\nidle\nsnap capture.png\nkey Space\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 3u);
   const kit::HelpLines& lines = program->help_lines;
   ASSERT_EQ(lines.size(), 18u);
@@ -145,7 +145,7 @@ TEST_F(Tresvan, F1ShowsTheHelpWindowAboveTheCentreAndRemovesItWithoutATrace) {
 }
 
 TEST_F(Tresvan, TheTextPageTellsWhereTheBraidsComeFrom) {
-  Run(kToText + "key F5\nkey F10\n");
+  Run(kToText + "snap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 1u);
   const Shot& text = shots[0];
   EXPECT_GT(text.Count(14, 200, 0, 359, 31), 400);  // "The Braids" 2 x 2 at (200, 0)
@@ -177,7 +177,7 @@ TEST_F(Tresvan, TheTextPageTellsWhereTheBraidsComeFrom) {
 
 TEST_F(Tresvan, TheStartPictureShowsTheStartPointsAndTheCentreMarks) {
   // F11 on the text page is not armed yet and changes nothing.
-  Run(kToText + "key F11\nkey Space\nidle\nkey F5\nkey F10\n");
+  Run(kToText + "key F11\nkey Space\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 1u);
   const Shot& start = shots[0];
   EXPECT_EQ(start.f11, scr::TrapState::kArmed);
@@ -202,7 +202,7 @@ TEST_F(Tresvan, TheStartPictureShowsTheStartPointsAndTheCentreMarks) {
 }
 
 TEST_F(Tresvan, The3111StepsAreDrawnWithTrailsAndWhiteHeadsThenFerrolinIsStarted) {
-  const std::string failed = Run(kToStart + kTwelveF11 + "key Space\nidle\nkey F5\nkey Space\n");
+  const std::string failed = Run(kToStart + kTwelveF11 + "key Space\nidle\nsnap capture.png\nkey Space\n");
   EXPECT_EQ(failed, "Ferrolin.exe");
   ASSERT_EQ(shots.size(), 1u);
   const Shot& end = shots[0];
@@ -231,9 +231,9 @@ TEST_F(Tresvan, The3111StepsAreDrawnWithTrailsAndWhiteHeadsThenFerrolinIsStarted
 }
 
 TEST_F(Tresvan, F11AndF12HalveAndDoubleTheDelayWithinOneTo16384) {
-  Run(kToStart + "key Space\nticks 300\nkey F11\nkey F5\n" + kTwelveF11 + "key F5\n" +
-      "key F12 F12 F12 F12 F12 F12 F12 F12 F12 F12 F12 F12 F12 F12 F12\nkey F5\n" + kTwelveF11 + "key F11 F11\n" +
-      "key F5\nidle\nkey F5\nkey F10\n");
+  Run(kToStart + "key Space\nticks 300\nkey F11\nsnap capture.png\n" + kTwelveF11 + "snap capture.png\n" +
+      "key F12 F12 F12 F12 F12 F12 F12 F12 F12 F12 F12 F12 F12 F12 F12\nsnap capture.png\n" + kTwelveF11 + "key F11 F11\n" +
+      "snap capture.png\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 5u);
   EXPECT_EQ(shots[0].delay, 2048);
   EXPECT_EQ(shots[1].delay, 1);      // 13 halvings: the last leaves 1
@@ -246,7 +246,7 @@ TEST_F(Tresvan, F11AndF12HalveAndDoubleTheDelayWithinOneTo16384) {
 }
 
 TEST_F(Tresvan, F1DuringTheDrawingShowsTheHelpWindowAndTheDrawingGoesOn) {
-  Run(kToStart + kTwelveF11 + "key Space\nticks 20000\nkey F1\nidle\nkey F5\nkey Space\nidle\nkey F5\nkey F10\n");
+  Run(kToStart + kTwelveF11 + "key Space\nticks 20000\nkey F1\nidle\nsnap capture.png\nkey Space\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   const Shot& help = shots[0];
   EXPECT_GT(help.step_count, 0);

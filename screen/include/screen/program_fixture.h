@@ -1,7 +1,6 @@
 // The fixture of in-process program tests: a program's main flow run headless on
 // a key script, with the screen and the program's state captured wherever the
-// script says `snap NAME.png` (see kCapture). A capture presses no key: a wait
-// goes on past it.
+// script says `snap NAME.png`. A capture presses no key: a wait goes on past it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,9 +19,6 @@ namespace scr::testing {
 // display back, before the snapshot is written into a folder of the test process;
 // none: stops.
 void CaptureSnaps(std::function<void()> capture);
-
-// The script line of a capture.
-inline const std::string kCapture = "snap capture.png\n";
 
 // `Shot`: what a capture records, made by Capture().
 template <class Shot>

@@ -74,7 +74,7 @@ std::string Repeat(const std::string& s, int n) {
   return out;
 }
 
-const std::string kCapture = "key F5\n";
+const std::string kCapture = "snap capture.png\n";
 // The title and common pages, to the system table.
 const std::string kToTable = "idle\nkey Space\nidle\nkey Space\n";
 // The delay count from 16384 down to 1.

@@ -66,7 +66,7 @@ bool RowEmpty(const scr::testing::Snapshot& frame, int row) {
 
 TEST(Principles, SixPagesInTheirRowsWithNothingOnTheBottomRows) {
   std::string script;
-  for (int p = 0; p < 6; ++p) script += "idle\nkey F5\nkey Space\n";
+  for (int p = 0; p < 6; ++p) script += "idle\nsnap capture.png\nkey Space\n";
   scr::testing::StartHeadless(script);
   Capture capture;
   scr::AttachHandler(5, &Capture::Take, &capture);

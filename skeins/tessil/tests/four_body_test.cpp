@@ -223,7 +223,7 @@ TEST(SystemTable, TenSystemsInTheirCells) {
 
 // The tetrahedron of the start square in the three views, then erased.
 TEST(Tetrahedron, JoinsEveryPairInTheThreeViewsAndErasesItsLines) {
-  scr::testing::StartHeadless("idle\nkey F5\nkey Space\n");
+  scr::testing::StartHeadless("idle\nsnap capture.png\nkey Space\n");
   scr::testing::Snapshot shown;
   scr::AttachHandler(
       5, [](void* out) { *static_cast<scr::testing::Snapshot*>(out) = scr::testing::CurrentScreen(); }, &shown);

@@ -191,7 +191,7 @@ TEST(InfoWindow, DrawnOverThePictureAndRemovedWithoutATrace) {
     InfoWindowPoint point;
     SetPanelInfoText(s, lines, point);
     const InfoWindowLayout w = LayoutInfoWindow(lines, point.x, point.y);
-    const WindowRun run = ShowOver(lines, point.x, point.y, "idle\nkey F5\nkey q\n");
+    const WindowRun run = ShowOver(lines, point.x, point.y, "idle\nsnap capture.png\nkey q\n");
     EXPECT_EQ(run.key, "q");
     EXPECT_EQ(run.after.px, background.px);
 

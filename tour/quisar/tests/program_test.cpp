@@ -78,7 +78,7 @@ void ExpectWindowOf(const State& s, int selection) {
 }
 
 TEST_F(QuisarFlow, TheFirstWindowIsTheOperatingProcedureWithNoCellYellow) {
-  Run("idle\nkey F5\nkey F10\n");
+  Run("idle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(states.size(), 1u);
   ExpectWindowOf(states[0], 0);
   const InfoWindowLayout w = LayoutOf(0);
@@ -104,8 +104,8 @@ TEST_F(QuisarFlow, EveryKeyShowsTheWindowOfTheSelectionOverItsFrame) {
       {"Right", 1}, {"a", 1},     {"Esc", 1},   {"Space", 1}, {"F2", 1},    {"F3", 1},    {"F4", 1},
       {"F6", 1},    {"F7", 1},    {"F9", 1},    {"F11", 1},   {"F12", 1},   {"Tab", 1},   {"Down", 5},
   };
-  std::string script = "idle\nkey F5\n";
-  for (const auto& m : moves) script += std::string("key ") + m.key + "\nidle\nkey F5\n";
+  std::string script = "idle\nsnap capture.png\n";
+  for (const auto& m : moves) script += std::string("key ") + m.key + "\nidle\nsnap capture.png\n";
   Run(script + "key Enter\n");
   ASSERT_EQ(states.size(), std::size(moves) + 1);
   ExpectWindowOf(states[0], 0);
@@ -138,7 +138,7 @@ TEST_F(QuisarFlow, EnterOnEachCellStartsItsProgram) {
 }
 
 TEST_F(QuisarFlow, F1IsSwallowedInTheWindows) {
-  Run("idle\nkey Right\nidle\nkey F5\nkey F1\nidle\nkey F5\nkey F1 F1 F1\nidle\nkey F5\nkey Down\nidle\nkey F5\n"
+  Run("idle\nkey Right\nidle\nsnap capture.png\nkey F1\nidle\nsnap capture.png\nkey F1 F1 F1\nidle\nsnap capture.png\nkey Down\nidle\nsnap capture.png\n"
       "key F10\n");
   ASSERT_EQ(states.size(), 4u);
   ExpectWindowOf(states[0], 1);
@@ -155,12 +155,12 @@ TEST_F(QuisarFlow, F1IsSwallowedInTheWindows) {
 
 TEST_F(QuisarFlow, TenKeysPressedDuringTheThumbnailsAreDropped) {
   // F1 is not armed yet: it reaches the key read and counts as one of the ten.
-  Run("ticks 2000\nkey F1 Right Right Right Right Right Right Right Right Right\nidle\nkey F5\nkey F10\n");
+  Run("ticks 2000\nkey F1 Right Right Right Right Right Right Right Right Right\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(states.size(), 1u);
   ExpectWindowOf(states[0], 0);
   EXPECT_EQ(states[0].key, "");
   // An eleventh closes the first window at once.
-  Run("ticks 2000\nkey F1 Right Right Right Right Right Right Right Right Right Down\nidle\nkey F5\nkey F10\n");
+  Run("ticks 2000\nkey F1 Right Right Right Right Right Right Right Right Right Down\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(states.size(), 1u);
   ExpectWindowOf(states[0], 4);
 }
@@ -195,7 +195,7 @@ TEST_F(QuisarFlow, NavigationKeysActInTheThumbnailsAndInTheWindows) {
 }
 
 TEST_F(QuisarFlow, EnterWithNoCellFramedShowsTheClosingScreen) {
-  Run("idle\nkey Enter\nidle\nkey F5\nkey F1\nidle\nkey F5\nkey Space\n");
+  Run("idle\nkey Enter\nidle\nsnap capture.png\nkey F1\nidle\nsnap capture.png\nkey Space\n");
   ASSERT_EQ(states.size(), 2u);
   const State& s = states[0];
   EXPECT_EQ(s.f1, scr::TrapState::kDisarmed);
