@@ -1,6 +1,5 @@
-// Scripted headless runs of Durvel's main flow in the test process. F5, which
-// Durvel leaves unused, is trapped by the test to capture the screen and the
-// program's state wherever the script presses it.
+// Scripted headless runs of Durvel's main flow in the test process, capturing the
+// screen and the program's state at the script's snapshots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,9 +10,7 @@
 
 #include "durvel/durvel.h"
 #include "kit/bigtext.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -57,29 +54,18 @@ const std::string kToStep200 = kToFrame + "key Space\nidle\n";
 // At a wait: capture, then the space bar.
 const std::string kShotAndOn = "snap capture.png\nkey Space\nidle\n";
 
-class Durvel : public ::testing::Test {
+class Durvel : public scr::testing::ProgramTest<Shot> {
  protected:
   void Run(const std::string& script) {
     program = std::make_unique<durvel::Durvel>();
     shots.clear();
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &Durvel::Capture, this);
-    scr::Arm(5);
-    try {
-      program->MethodMain();
-    } catch (const scr::ProgramEnd&) {
-    } catch (const scr::StartFailure& e) {
-      failed_start = e.file;
-    }
+    RunMain(script, [this] { program->MethodMain(); });
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<Durvel*>(self);
-    t.shots.push_back({CurrentScreen(), t.program->step, scr::KeyState(6), scr::KeyPending(6), t.program->help_lines});
+  Shot Capture() override {
+    return {CurrentScreen(), program->step, scr::KeyState(6), scr::KeyPending(6), program->help_lines};
   }
 
   std::unique_ptr<durvel::Durvel> program;
-  std::vector<Shot> shots;
-  std::string failed_start;
 };
 
 kit::HelpLines Lines(std::initializer_list<std::string_view> text) {

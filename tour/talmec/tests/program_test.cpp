@@ -1,6 +1,5 @@
-// Scripted headless runs of Talmec's main flow in the test process. F5, which
-// Talmec leaves unused, is trapped by the test to capture the screen and the
-// program's state wherever the script presses it.
+// Scripted headless runs of Talmec's main flow in the test process, capturing the
+// screen and the program's state at the script's snapshots.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,9 +7,7 @@
 #include <vector>
 
 #include "kit/bigtext.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 #include "talmec/talmec.h"
 
 namespace {
@@ -57,36 +54,21 @@ std::string ToScreen(int k) { return "idle\n" + Repeat("key Space\nidle\n", k); 
 // At a wait: capture, then the space bar.
 const std::string kShotAndOn = "snap capture.png\nkey Space\nidle\n";
 
-class Talmec : public ::testing::Test {
+class Talmec : public scr::testing::ProgramTest<Shot> {
  protected:
   void Run(const std::string& script) {
     program = std::make_unique<talmec::Talmec>();
     shots.clear();
-    failed_start.clear();
-    ended = false;
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &Talmec::Capture, this);
-    scr::Arm(5);
-    try {
-      program->ApproachesMain();
-    } catch (const scr::ProgramEnd&) {
-      ended = true;
-    } catch (const scr::StartFailure& e) {
-      failed_start = e.file;
-    }
+    RunMain(script, [this] { program->ApproachesMain(); });
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<Talmec*>(self);
-    t.shots.push_back(
-        {CurrentScreen(), t.program->chapter, t.program->screen, scr::KeyState(8), t.program->help_lines});
+  Shot Capture() override {
+    Shot s{CurrentScreen(), program->chapter, program->screen, scr::KeyState(8), program->help_lines};
     // A mark in a corner that no page draws on: a page drawn anew has none.
-    if (t.mark_after_capture) scr::SetPixel(639, 479, 15);
+    if (mark_after_capture) scr::SetPixel(639, 479, 15);
+    return s;
   }
 
   std::unique_ptr<talmec::Talmec> program;
-  std::vector<Shot> shots;
-  std::string failed_start;
-  bool ended = false;
   bool mark_after_capture = false;
 };
 
@@ -326,7 +308,7 @@ TEST_F(Talmec, HelpWindowDuringAPictureAndThePictureGoesOn) {
 }
 
 TEST_F(Talmec, NavigationKeysLeaveFromThePagesAndThePictures) {
-  // F5 captures where the key is pressed, the picture still unfinished.
+  // The capture is where the key is pressed, the picture still unfinished.
   const struct {
     const char* where;
     std::string script;
