@@ -20,6 +20,15 @@ namespace scr::testing {
 // none: stops.
 void CaptureSnaps(std::function<void()> capture);
 
+// Captures with `capture` while it lives.
+class ScopedCapture {
+ public:
+  explicit ScopedCapture(std::function<void()> capture) { CaptureSnaps(std::move(capture)); }
+  ~ScopedCapture() { CaptureSnaps(nullptr); }
+  ScopedCapture(const ScopedCapture&) = delete;
+  ScopedCapture& operator=(const ScopedCapture&) = delete;
+};
+
 // `Shot`: what a capture records, made by Capture().
 template <class Shot>
 class ProgramTest : public ::testing::Test {
