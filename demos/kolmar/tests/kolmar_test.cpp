@@ -1,7 +1,7 @@
 // Kolmar's pyramids, its oblique drawing and scripted headless runs of its main
-// flow in the test process. F5 and F4, which Kolmar leaves unused, are trapped by
-// the test: F5 captures the screen and the program's state, F4 paints over the
-// menu frames.
+// flow in the test process, capturing the screen and the program's state at the
+// script's snapshots. F4, which Kolmar leaves unused, is trapped by the test to
+// paint over the menu frames.
 #include "kolmar/kolmar.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +12,7 @@
 #include <vector>
 
 #include "demos/menu_testing.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -56,33 +54,28 @@ bool AtStart(const demos::BodyState& s) {
   return true;
 }
 
-class Kolmar : public ::testing::Test {
+class Kolmar : public scr::testing::ProgramTest<Shot> {
  protected:
   void Run(const std::string& script) {
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &Kolmar::Capture, this);
-    scr::AttachHandler(4, &Kolmar::Scribble, this);
-    scr::Arm(5);
-    scr::Arm(4);
-    try {
+    RunMain(script, [this] {
+      scr::AttachHandler(4, &Kolmar::Scribble, this);
+      scr::Arm(4);
       program->PyramidsMain();
-    } catch (const scr::ProgramEnd&) {
-    }
+    });
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<Kolmar*>(self);
+  Shot Capture() override {
     Shot s{scr::testing::CurrentScreen(),
-           t.program->state,
-           t.program->selection,
-           t.program->delay.value,
+           program->state,
+           program->selection,
+           program->delay.value,
            {},
            scr::KeyState(3),
            scr::KeyState(6),
            scr::KeyState(7),
            scr::KeyPending(6),
            scr::KeyPending(7)};
-    for (int i = 0; i < 7; ++i) s.colours[i] = t.program->colours[i];
-    t.shots.push_back(std::move(s));
+    for (int i = 0; i < 7; ++i) s.colours[i] = program->colours[i];
+    return s;
   }
   static void Scribble(void*) { demos::testing::ScribbleOverFrames(kFrames, 4); }
   // The frames as they stand in a shot: the selected one yellow, the others grey.
@@ -91,7 +84,6 @@ class Kolmar : public ::testing::Test {
   }
 
   std::unique_ptr<kolmar::Kolmar> program = std::make_unique<kolmar::Kolmar>();
-  std::vector<Shot> shots;
 };
 
 // Holds until the program blocks waiting for a key, like idle, but also ends, to
@@ -386,10 +378,11 @@ TEST_F(Kolmar, F7GoesBackToTheMenuAndASecondF7WaitsForTheNextAnimation) {
 }
 
 TEST_F(Kolmar, F3ShowsThePolygonThenTheEdgesFromTheAsteroidAndTheAnimationGoesOn) {
+  // At each wait of the figure: a capture, then a key that ends the wait.
   Run(ToStartFigure(3) + "key Space\nticks 4000\nsnap capture.png\nticks 50\nkey F3\n" +  // 0: just before
-      kUntilBlocked + "snap capture.png\n" +                                              // 1: the polygon
-      kUntilBlocked + "snap capture.png\n" +                                              // 2: and the edges
-      kUntilBlocked + "snap capture.png\n" +                                              // 3: the edges erased
+      kUntilBlocked + "snap capture.png\nkey x\n" +                                      // 1: the polygon
+      kUntilBlocked + "snap capture.png\nkey x\n" +                                      // 2: and the edges
+      kUntilBlocked + "snap capture.png\nkey x\n" +                                      // 3: the edges erased
       "ticks 3000\nsnap capture.png\nkey F10\n");                                         // 4: later
   ASSERT_EQ(shots.size(), 5u);
   const Shot &before = shots[0], &polygon = shots[1], &edges = shots[2], &erased = shots[3], &later = shots[4];

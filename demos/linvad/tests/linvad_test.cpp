@@ -1,6 +1,5 @@
-// Scripted headless runs of Linvad's main flow in the test process. F5, which
-// Linvad leaves unused, is trapped by the test to capture the screen and the
-// program's state.
+// Scripted headless runs of Linvad's main flow in the test process, capturing the
+// screen and the program's state at the script's snapshots.
 #include "linvad/linvad.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -28,38 +25,27 @@ struct Shot : scr::testing::Snapshot {
   scr::TrapState f1, f7;
 };
 
-class Linvad : public ::testing::Test {
+class Linvad : public scr::testing::ProgramTest<Shot> {
  protected:
   // Runs the program on a script; returns the file of a hand-over that failed,
   // or "" when the program ended.
   std::string Run(const std::string& script) {
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &Linvad::Capture, this);
-    scr::Arm(5);
-    try {
-      program->LinearConfigurationsMain();
-    } catch (const scr::ProgramEnd&) {
-    } catch (const scr::StartFailure& e) {
-      return e.file;
-    }
-    return "";
+    RunMain(script, [this] { program->LinearConfigurationsMain(); });
+    return failed_start;
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<Linvad*>(self);
-    const linvad::Linvad& p = *t.program;
-    t.shots.push_back({scr::testing::CurrentScreen(),
-                       {p.m[0], p.m[1], p.m[2]}, p.x, p.xn, p.x0, p.v0, p.box, p.fit, p.scale_run, p.drawn_steps,
-                       p.delay.value, scr::KeyState(1), scr::KeyState(7)});
+  Shot Capture() override {
+    const linvad::Linvad& p = *program;
+    return {scr::testing::CurrentScreen(),
+            {p.m[0], p.m[1], p.m[2]}, p.x, p.xn, p.x0, p.v0, p.box, p.fit, p.scale_run, p.drawn_steps,
+            p.delay.value, scr::KeyState(1), scr::KeyState(7)};
   }
   // The whole row as the layer paints `utf8` from column 1 in colour 7 on a blank
   // row: the text, then blank cells to column 80.
   static void ExpectRow(const Shot& s, int row, const std::string& utf8) {
-    const std::string line = utf8 + std::string(80 - scr::Cp437(utf8).size(), ' ');
-    EXPECT_TRUE(scr::testing::TextAt(s, row, 1, line, 7)) << "row " << row << " is not \"" << utf8 << "\"";
+    EXPECT_TRUE(scr::testing::RowIs(s, row, utf8)) << "row " << row << " is not \"" << utf8 << "\"";
   }
 
   std::unique_ptr<linvad::Linvad> program = std::make_unique<linvad::Linvad>();
-  std::vector<Shot> shots;
 };
 
 // From the title page to the entry page, which waits for the mass of body 2.

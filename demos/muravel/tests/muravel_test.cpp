@@ -1,6 +1,5 @@
-// Scripted headless runs of Muravel's main flow in the test process. F5, which
-// Muravel leaves untrapped, is trapped by the test to capture the screen and the
-// program's state.
+// Scripted headless runs of Muravel's main flow in the test process, capturing the
+// screen and the program's state at the script's snapshots.
 #include "muravel/muravel.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +11,7 @@
 #include <vector>
 
 #include "kit/help.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -41,29 +38,20 @@ const std::string kToPageEnd = "ticks 1000000000\n";
 // From the title page to the end of the figure-eight page.
 const std::string kFigureEightDrawn = kToFigureEight + kToPageEnd;
 
-class Muravel : public ::testing::Test {
+class Muravel : public scr::testing::ProgramTest<Shot> {
  protected:
   // Runs the program on a script; returns the file of a hand-over that failed,
   // or "" when the program ended.
   std::string Run(const std::string& script) {
     program = std::make_unique<muravel::Muravel>();
     shots.clear();
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &Muravel::Capture, this);
-    scr::Arm(5);
-    try {
-      program->SpeculativesMain();
-    } catch (const scr::ProgramEnd&) {
-    } catch (const scr::StartFailure& e) {
-      return e.file;
-    }
-    return "";
+    RunMain(script, [this] { program->SpeculativesMain(); });
+    return failed_start;
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<Muravel*>(self);
-    const muravel::Muravel& p = *t.program;
-    t.shots.push_back({scr::testing::CurrentScreen(), p.orbit, p.help_lines, p.row, p.column, scr::KeyState(1),
-                       scr::KeyState(7), scr::KeyPending(7)});
+  Shot Capture() override {
+    const muravel::Muravel& p = *program;
+    return {scr::testing::CurrentScreen(), p.orbit, p.help_lines, p.row, p.column, scr::KeyState(1),
+            scr::KeyState(7), scr::KeyPending(7)};
   }
   // The screen at the end of the figure-eight page of an undisturbed run.
   std::vector<std::uint8_t> UndisturbedFigureEight() {
@@ -72,13 +60,10 @@ class Muravel : public ::testing::Test {
   }
   // Whether a row of a shot is the whole row as the layer paints `utf8` from
   // column 1 in colour 7 on a blank row: the text, then blank cells to column 80.
-  static bool RowIs(const Shot& s, int row, const std::string& utf8) {
-    return scr::testing::TextAt(s, row, 1, utf8 + std::string(80 - scr::Cp437(utf8).size(), ' '), 7);
-  }
+  static bool RowIs(const Shot& s, int row, const std::string& utf8) { return scr::testing::RowIs(s, row, utf8); }
   static kit::HelpBox Box(const Shot& s) { return kit::LayoutHelpWindow(s.help, 320, 240, 30, kit::kCentredHelp); }
 
   std::unique_ptr<muravel::Muravel> program;
-  std::vector<Shot> shots;
 };
 
 // Cells of the orbit pages: orbit, row, column, box, centre, reduced scale and
@@ -135,9 +120,10 @@ void ExpectCellStart(const Shot& s, const Cell& c, int bodies) {
 TEST_F(Muravel, AWholeRunThroughThePagesEndsInStartingFerrolin) {
   std::string script = "idle\nsnap capture.png\nkey Space\nidle\nsnap capture.png\nkey Space\n";  // title, page on the name
   script += "idle\nsnap capture.png\n" + kToPageEnd + "snap capture.png\nkey Space\n";            // figure eight
-  for (int i = 0; i < 6; ++i) script += "idle\nsnap capture.png\n";
+  // At the waits between the orbits: a capture, and the wait runs out.
+  for (int i = 0; i < 6; ++i) script += "idle\nsnap capture.png\nticks 1\n";
   script += kToPageEnd + "snap capture.png\nkey Space\n";
-  for (int i = 0; i < 16; ++i) script += "idle\nsnap capture.png\n";
+  for (int i = 0; i < 16; ++i) script += "idle\nsnap capture.png\nticks 1\n";
   script += kToPageEnd + "snap capture.png\nkey Space\n";
   EXPECT_EQ(Run(script), "Ferrolin.exe");
   ASSERT_EQ(shots.size(), 2u + 2 + 7 + 17);

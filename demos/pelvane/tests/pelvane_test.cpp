@@ -1,6 +1,5 @@
-// Scripted headless runs of Pelvane's main flow in the test process. F5, which
-// Pelvane leaves unused, is trapped by the test to capture the screen and the
-// program's state.
+// Scripted headless runs of Pelvane's main flow in the test process, capturing the
+// screen and the program's state at the script's snapshots.
 #include "pelvane/pelvane.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +10,7 @@
 #include <vector>
 
 #include "kit/bigtext.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -56,28 +53,19 @@ std::vector<std::uint8_t> Rendered(const std::string& text, int xs, int ys, int 
   return Region(alone, text, xs, ys, x, y);
 }
 
-class Pelvane : public ::testing::Test {
+class Pelvane : public scr::testing::ProgramTest<Shot> {
  protected:
   // Runs the program; returns the file of a program start that failed, if any.
   std::string Run(const std::string& script) {
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &Pelvane::Capture, this);
-    scr::Arm(5);
-    try {
-      program->RosettesMain();
-    } catch (const scr::ProgramEnd&) {
-    } catch (const scr::StartFailure& e) {
-      return e.file;
-    }
-    return "";
+    RunMain(script, [this] { program->RosettesMain(); });
+    return failed_start;
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<Pelvane*>(self);
-    const pelvane::Pelvane& p = *t.program;
+  Shot Capture() override {
+    const pelvane::Pelvane& p = *program;
     scr::testing::Snapshot screen;
-    if (t.shots.size() < t.screens) screen = scr::testing::CurrentScreen();
-    t.shots.push_back({std::move(screen), p.bodies, p.selection, p.turns, p.revolutions, p.closures, p.scale, p.cx,
-                       p.cy, p.delay.value, scr::KeyState(7), scr::KeyPending(7), p.help_lines, scr::g_pump_count});
+    if (shots.size() < screens) screen = scr::testing::CurrentScreen();
+    return {std::move(screen), p.bodies, p.selection, p.turns, p.revolutions, p.closures, p.scale, p.cx,
+            p.cy, p.delay.value, scr::KeyState(7), scr::KeyPending(7), p.help_lines, scr::g_pump_count};
   }
   // The cell frames as they stand in a shot: the selected one yellow, the others
   // grey, two boxes each.
@@ -93,7 +81,6 @@ class Pelvane : public ::testing::Test {
   }
 
   std::unique_ptr<pelvane::Pelvane> program = std::make_unique<pelvane::Pelvane>();
-  std::vector<Shot> shots;
   std::size_t screens = SIZE_MAX;  // shots beyond this many keep no screen
 };
 

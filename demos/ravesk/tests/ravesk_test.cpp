@@ -1,6 +1,6 @@
 // Ravesk's numbers, its drawing routines and scripted headless runs of its main
-// flow in the test process. F5, which Ravesk leaves unused, is trapped by the
-// test to capture the screen and the program's state.
+// flow in the test process, capturing the screen and the program's state at the
+// script's snapshots.
 #include "ravesk/ravesk.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +14,7 @@
 
 #include "kit/marks.h"
 #include "pictures/polygon.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -242,25 +240,20 @@ struct Shot : scr::testing::Snapshot {
   bool pending[13];
 };
 
-class RaveskRun : public ::testing::Test {
+class RaveskRun : public scr::testing::ProgramTest<Shot> {
  protected:
   void Run(const std::string& script) {
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &RaveskRun::Capture, this);
-    scr::Arm(5);
-    try {
-      program->RegularPolygonMain();
-    } catch (const scr::ProgramEnd&) {
-      ended = true;
-    } catch (const scr::StartFailure& e) {
-      started = e.file;
-    } catch (const scr::HandOver& h) {
-      started = h.file;
-    }
+    RunMain(script, [this] {
+      try {
+        program->RegularPolygonMain();
+      } catch (const scr::HandOver& h) {
+        started = h.file;
+      }
+    });
+    if (!failed_start.empty()) started = failed_start;
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<RaveskRun*>(self);
-    const Ravesk& r = *t.program;
+  Shot Capture() override {
+    const Ravesk& r = *program;
     Shot s;
     s.px = scr::testing::CurrentScreen().px;
     s.n = r.n;
@@ -273,12 +266,10 @@ class RaveskRun : public ::testing::Test {
     s.help = r.help_lines;
     for (int k = 1; k <= 12; ++k) s.trap[k] = scr::KeyState(k);
     for (int k = 1; k <= 12; ++k) s.pending[k] = scr::KeyPending(k);
-    t.shots.push_back(std::move(s));
+    return s;
   }
 
   std::unique_ptr<Ravesk> program = std::make_unique<Ravesk>();
-  std::vector<Shot> shots;
-  bool ended = false;
   std::string started;  // the program file asked for
 };
 

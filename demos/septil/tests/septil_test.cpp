@@ -1,6 +1,6 @@
-// Scripted headless runs of Septil's main flow in the test process. F5 and F6,
-// which Septil leaves unused, are trapped by the test: F5 captures the screen and
-// the program's state, F6 paints over the menu frames.
+// Scripted headless runs of Septil's main flow in the test process, capturing the
+// screen and the program's state at the script's snapshots. F6, which Septil
+// leaves unused, is trapped by the test to paint over the menu frames.
 #include "septil/septil.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +12,7 @@
 #include <vector>
 
 #include "demos/menu_testing.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -30,23 +28,18 @@ struct Shot : scr::testing::Snapshot {
 // The menu's frames: three choices, four nested boxes each.
 constexpr demos::ChoiceFrames kFrames{3, 140, -70, 30, 4};
 
-class Septil : public ::testing::Test {
+class Septil : public scr::testing::ProgramTest<Shot> {
  protected:
   void Run(const std::string& script) {
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &Septil::Capture, this);
-    scr::AttachHandler(6, &Septil::Scribble, this);
-    scr::Arm(5);
-    scr::Arm(6);
-    try {
+    RunMain(script, [this] {
+      scr::AttachHandler(6, &Septil::Scribble, this);
+      scr::Arm(6);
       program->StationaryPointsMain();
-    } catch (const scr::ProgramEnd&) {
-    }
+    });
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<Septil*>(self);
-    t.shots.push_back({scr::testing::CurrentScreen(), t.program->state,
-                       t.program->selection, t.program->delay.value, scr::KeyState(7), scr::KeyPending(7)});
+  Shot Capture() override {
+    return {scr::testing::CurrentScreen(), program->state, program->selection, program->delay.value,
+            scr::KeyState(7), scr::KeyPending(7)};
   }
   static void Scribble(void*) { demos::testing::ScribbleOverFrames(kFrames, 4); }
   // The frames as they stand in a shot: the selected one yellow, the others grey.
@@ -55,7 +48,6 @@ class Septil : public ::testing::Test {
   }
 
   std::unique_ptr<septil::Septil> program = std::make_unique<septil::Septil>();
-  std::vector<Shot> shots;
 };
 
 // Holds until the program blocks waiting for a key, like idle, but also ends, to
@@ -167,7 +159,7 @@ TEST_F(Septil, F7GoesBackToTheMenuWithChoiceOneAndTheSpeedStartsAgain) {
 TEST_F(Septil, ASecondF7IsRememberedUntilTheNextAnimationArmsIt) {
   Run(ToStartFigure(2) + "key Space\nticks 700\nkey F7\nidle\n" +
       "key F7\n" + kUntilBlocked + "snap capture.png\n" +     // pressed in the menu: nothing happens yet
-      "key Enter\n" + kUntilBlocked + "snap capture.png\n" +  // the start figure; F5 ends its wait
+      "key Enter\n" + kUntilBlocked + "snap capture.png\nkey x\n" +  // the start figure; x ends its wait
       kUntilBlocked + "snap capture.png\nkey F10\n");        // back in the menu, without animating
   ASSERT_EQ(shots.size(), 3u);
   EXPECT_EQ(shots[0].state.n, 0);
@@ -187,7 +179,7 @@ TEST_F(Septil, ASecondF7IsRememberedUntilTheNextAnimationArmsIt) {
 TEST_F(Septil, F3FreezesThePictureAndTheTrailsGoOnWithoutAGap) {
   Run(ToStartFigure(2) +
       "key Space\nticks 3000\nkey F3\n" +
-      kUntilBlocked + "snap capture.png\n" +  // frozen: the program waits for a key; F5 ends the wait
+      kUntilBlocked + "snap capture.png\nkey x\n" +  // frozen: the program waits for a key; x ends the wait
       "ticks 3000\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   const Shot& frozen = shots[0];

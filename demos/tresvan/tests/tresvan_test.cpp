@@ -1,6 +1,5 @@
-// Scripted headless runs of Tresvan's main flow in the test process. F5, which
-// Tresvan leaves unused, is trapped by the test to capture the screen and the
-// program's state.
+// Scripted headless runs of Tresvan's main flow in the test process, capturing the
+// screen and the program's state at the script's snapshots.
 #include "tresvan/tresvan.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +12,7 @@
 #include "demos/skeleton.h"
 #include "kit/bigtext.h"
 #include "pictures/planar.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -27,40 +24,28 @@ struct Shot : scr::testing::Snapshot {
   scr::TrapState f1, f11, f12;
 };
 
-class Tresvan : public ::testing::Test {
+class Tresvan : public scr::testing::ProgramTest<Shot> {
  protected:
   // Runs the program on a script; returns the file of a hand-over that failed,
   // or "" when the program ended.
   std::string Run(const std::string& script) {
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &Tresvan::Capture, this);
-    scr::Arm(5);
-    try {
-      program->BraidsMain();
-    } catch (const scr::ProgramEnd&) {
-    } catch (const scr::StartFailure& e) {
-      return e.file;
-    }
-    return "";
+    RunMain(script, [this] { program->BraidsMain(); });
+    return failed_start;
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<Tresvan*>(self);
-    const tresvan::Tresvan& p = *t.program;
-    t.shots.push_back({scr::testing::CurrentScreen(), p.x, p.xn, p.step_count,
-                       p.delay.value, scr::KeyState(1), scr::KeyState(11), scr::KeyState(12)});
+  Shot Capture() override {
+    const tresvan::Tresvan& p = *program;
+    return {scr::testing::CurrentScreen(), p.x, p.xn, p.step_count, p.delay.value, scr::KeyState(1),
+            scr::KeyState(11), scr::KeyState(12)};
   }
   // Whether a row of a shot is the whole row as the layer paints `utf8` from
   // column 1 in colour 7 on a blank row: the text, then blank cells to column 80.
-  static bool RowIs(const Shot& s, int row, const std::string& utf8) {
-    return scr::testing::TextAt(s, row, 1, utf8 + std::string(80 - scr::Cp437(utf8).size(), ' '), 7);
-  }
+  static bool RowIs(const Shot& s, int row, const std::string& utf8) { return scr::testing::RowIs(s, row, utf8); }
   static int PixelOf(const Shot& s, const std::array<double, 3>& p) {
     const tresvan::ScreenPoint q = tresvan::ToScreen(200, p);
     return s.At(static_cast<int>(std::nearbyint(q.x)), static_cast<int>(std::nearbyint(q.y)));
   }
 
   std::unique_ptr<tresvan::Tresvan> program = std::make_unique<tresvan::Tresvan>();
-  std::vector<Shot> shots;
 };
 
 const std::string kToText = "idle\nkey Space\nidle\n";

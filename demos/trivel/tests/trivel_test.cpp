@@ -1,7 +1,7 @@
 // Trivel's experiences computed without a screen, and scripted headless runs of
-// its main flow in the test process. F5 and F4, which Trivel leaves unused, are
-// trapped by the test: F5 captures the screen and the program's state, F4 paints
-// over the menu frames.
+// its main flow in the test process, capturing the screen and the program's state
+// at the script's snapshots. F4, which Trivel leaves unused, is trapped by the
+// test to paint over the menu frames.
 #include "trivel/trivel.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +13,7 @@
 #include <vector>
 
 #include "demos/menu_testing.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -206,24 +204,18 @@ struct Shot : scr::testing::Snapshot {
 // The menu's frames: three choices, four nested boxes each.
 constexpr demos::ChoiceFrames kFrames{3, 100, 51, 142, 4};
 
-class Trivel : public ::testing::Test {
+class Trivel : public scr::testing::ProgramTest<Shot> {
  protected:
   void Run(const std::string& script) {
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &Trivel::Capture, this);
-    scr::AttachHandler(4, &Trivel::Scribble, this);
-    scr::Arm(5);
-    scr::Arm(4);
-    try {
+    RunMain(script, [this] {
+      scr::AttachHandler(4, &Trivel::Scribble, this);
+      scr::Arm(4);
       program->EquilateralConfigurationsMain();
-    } catch (const scr::ProgramEnd&) {
-    }
+    });
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<Trivel*>(self);
-    t.shots.push_back({scr::testing::CurrentScreen(), t.program->model,
-                       t.program->selection, t.program->delay.value, scr::KeyState(6), scr::KeyState(7),
-                       scr::KeyPending(6), scr::KeyPending(7)});
+  Shot Capture() override {
+    return {scr::testing::CurrentScreen(), program->model,    program->selection, program->delay.value,
+            scr::KeyState(6),              scr::KeyState(7),  scr::KeyPending(6), scr::KeyPending(7)};
   }
   static void Scribble(void*) { demos::testing::ScribbleOverFrames(kFrames, 5); }
   // The frames as they stand in a shot: the selected one yellow, the others grey.
@@ -247,7 +239,6 @@ class Trivel : public ::testing::Test {
   }
 
   std::unique_ptr<trivel::Trivel> program = std::make_unique<trivel::Trivel>();
-  std::vector<Shot> shots;
 };
 
 // Holds until the program blocks waiting for a key, like idle, but also ends, to
@@ -451,7 +442,7 @@ TEST_F(Trivel, ASecondF7IsRememberedUntilTheNextAnimationArmsIt) {
 }
 
 TEST_F(Trivel, F3ShowsTheTriangleUntilAKeyThenErasesItAndTheRunGoesOn) {
-  Run(ToAnimation(1) + "ticks 20000\nkey F3\n" + kUntilBlocked + "snap capture.png\n" +  // F5 ends the wait
+  Run(ToAnimation(1) + "ticks 20000\nkey F3\n" + kUntilBlocked + "snap capture.png\nkey x\n" +  // x ends the wait
       "ticks 3000\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   const Shot& frozen = shots[0];
