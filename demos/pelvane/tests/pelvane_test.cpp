@@ -64,8 +64,13 @@ class Pelvane : public scr::testing::ProgramTest<Shot> {
     const pelvane::Pelvane& p = *program;
     scr::testing::Snapshot screen;
     if (shots.size() < screens) screen = scr::testing::CurrentScreen();
-    return {std::move(screen), p.bodies, p.selection, p.turns, p.revolutions, p.closures, p.scale, p.cx,
-            p.cy, p.delay.value, scr::KeyState(7), scr::KeyPending(7), p.help_lines, scr::g_pump_count};
+    Shot s{std::move(screen), p.bodies,        p.selection,        p.turns,       p.revolutions,
+           p.closures,        p.scale,         p.cx,               p.cy,          p.delay.value,
+           scr::KeyState(7),  scr::KeyPending(7), p.help_lines,    scr::g_pump_count};
+    // A key typed at the capture ends a wait the program is in; the big view
+    // never reads it, and a full queue drops it.
+    if (press_after_capture) scr::testing::Press("x");
+    return s;
   }
   // The cell frames as they stand in a shot: the selected one yellow, the others
   // grey, two boxes each.
@@ -82,6 +87,7 @@ class Pelvane : public scr::testing::ProgramTest<Shot> {
 
   std::unique_ptr<pelvane::Pelvane> program = std::make_unique<pelvane::Pelvane>();
   std::size_t screens = SIZE_MAX;  // shots beyond this many keep no screen
+  bool press_after_capture = false;
 };
 
 // Holds until the program blocks waiting for a key, like idle, but also ends, to
@@ -192,8 +198,9 @@ TEST_F(Pelvane, TheBigViewShowsTheLabelsOfRosette3) {
 }
 
 TEST_F(Pelvane, Rosette6StopsAtItsFirstClosureAfterTwoRevolutionsThenRunsOnWithoutDelay) {
-  // Rosette 6 (turns 2), a shot every 2000 ticks; the shot taken in the
-  // closure's wait ends it.
+  // Rosette 6 (turns 2), a shot every 2000 ticks; the key typed at the shot taken
+  // in the closure's wait ends it.
+  press_after_capture = true;
   std::string script = kToSelection + "key Right Right Right Right Right\nidle\nkey Enter\n";
   for (int i = 0; i < 150; ++i) script += "ticks 2000\nsnap capture.png\n";
   Run(script + "key F10\n");
