@@ -189,14 +189,9 @@ TEST(RaveskDrawing, F3ShowsThePolygonUntilAKeyThenErasesItAndMarksBody13) {
   auto r = DemoAtStart();
   for (int step = 0; step < 200; ++step) r->SymmetricPolygonStep(), r->AcceptPolygonStep();
   std::vector<std::uint8_t> shown;
-  scr::testing::StartHeadless("idle\nsnap capture.png\n");  // F5 captures and ends the wait
-  scr::AttachHandler(
-      5, [](void* out) {
-        auto& v = *static_cast<std::vector<std::uint8_t>*>(out);
-        v.assign(scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight);
-      },
-      &shown);
-  scr::Arm(5);
+  scr::testing::StartHeadless("idle\nsnap capture.png\nkey x\n");  // a capture; x ends the wait
+  const scr::testing::ScopedCapture capture(
+      [&] { shown.assign(scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight); });
   scr::SetTextRows(60);
   r->ShowCurrentPolygon();
   ASSERT_EQ(shown.size(), std::size_t(scr::kWidth * scr::kHeight));
@@ -276,7 +271,7 @@ class RaveskRun : public scr::testing::ProgramTest<Shot> {
 // Holds until the program blocks waiting for a key, like idle, but also ends, to
 // fail the test rather than hang it, if the program goes on drawing.
 const std::string kUntilBlocked = "ticks 3000000\n";
-// Captures a shot, and lets it be taken before the script's next key is pressed.
+// Captures a shot; the script goes on a tick later.
 const std::string kShot = "snap capture.png\nticks 1\n";
 // From the title page through the principles page to the start figure.
 const std::string kToStartFigure = "idle\nkey Space\nidle\nkey Space\nidle\n";
@@ -427,7 +422,7 @@ TEST_F(RaveskRun, F3FreezesTheCurrentPolygonAndTheRunGoesOn) {
   // F3 near the pilot's closest approach, when the polygon is small: no trail
   // comes inside it, so what is grey there is the figure.
   Run(kToStartFigure + "key Space\nkey F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F11\nticks 170000\n" +
-      "key F3\n" + kUntilBlocked + kShot + "ticks 3000\n" + kShot + "key F10\n");
+      "key F3\n" + kUntilBlocked + kShot + "key x\nticks 3000\n" + kShot + "key F10\n");  // x ends the wait
   ASSERT_EQ(shots.size(), 2u);
   const Shot& frozen = shots[0];
   const Shot& later = shots[1];
