@@ -1,6 +1,5 @@
-// Tessil's main flow run in the test process on scripted keys. F5, which Tessil
-// leaves unused, is trapped by the test to capture the screen and the program's
-// state at chosen moments; the pictures of texts are compared with the same texts
+// Tessil's main flow run in the test process on scripted keys, capturing the
+// screen and the program's state at the script's snapshots; the pictures of texts are compared with the same texts
 // drawn by the layer afterwards.
 #include <gtest/gtest.h>
 
@@ -12,9 +11,7 @@
 
 #include "kit/bigtext.h"
 #include "kit/help.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 #include "skeins/three_view.h"
 #include "tessil/program.h"
 
@@ -100,20 +97,13 @@ const std::string kFastest = "key F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F1
 // The start pictures of the simultaneous presentation: bodies, tetrahedron, bodies.
 const std::string kStartPictures = "key Space\nidle\nkey Space\nidle\nkey Space\n";
 
-class TessilFlow : public ::testing::Test {
+class TessilFlow : public scr::testing::ProgramTest<Shot> {
  protected:
   void Run(const std::string& script) {
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &TessilFlow::Capture, this);
-    scr::Arm(5);
-    try {
-      program->Run();
-    } catch (const scr::ProgramEnd&) {
-    }
+    RunMain(script, [this] { program->Run(); });
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<TessilFlow*>(self);
-    const tessil::Program& p = *t.program;
+  Shot Capture() override {
+    const tessil::Program& p = *program;
     Shot s;
     s.px = scr::testing::CurrentScreen().px;
     s.run_steps = p.run_steps;
@@ -132,11 +122,10 @@ class TessilFlow : public ::testing::Test {
       s.record_x1_0 = p.orbit_record.X(1, 0);
       s.record_last = p.orbit_record.last();
     }
-    t.shots.push_back(std::move(s));
+    return s;
   }
 
   std::unique_ptr<tessil::Program> program = std::make_unique<tessil::Program>();
-  std::vector<Shot> shots;
 };
 
 // The end of the simultaneous presentation of every cell: the orbit closed, 30 more
@@ -197,8 +186,10 @@ TEST_F(TessilFlow, SimultaneousStartPicturesThenTheTrailsOfTheFourBodies) {
 }
 
 TEST_F(TessilFlow, SuccessiveBodiesEachRunTheirStepsAndWaitForAnyKeyWhichStaysPending) {
-  // The waits after bodies 1..3 end on F5, the last on Down: the menu then reads it.
-  Run(kToTable + ChooseCell(5) + "key Down\nkey Enter\nticks 100\n" + kFastest + "idle\nsnap capture.png\nidle\nsnap capture.png\nidle\nsnap capture.png\nidle\nkey Down\n" +
+  // The waits after bodies 1..3 end on x, the last on Down: the menu then reads
+  // them, and only Down moves it.
+  Run(kToTable + ChooseCell(5) + "key Down\nkey Enter\nticks 100\n" + kFastest +
+      "idle\nsnap capture.png\nkey x\nidle\nsnap capture.png\nkey x\nidle\nsnap capture.png\nkey x\nidle\nkey Down\n" +
       "idle\nsnap capture.png\n");
   ASSERT_EQ(shots.size(), 4u);
   // The count of body 1's crossings in 300 steps, drawn beside its label.
