@@ -5,8 +5,7 @@
 
 #include "kit/help.h"
 #include "kit/keys.h"
-#include "screen/screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -75,13 +74,13 @@ TEST(HelpLayout, AFourteenthEntryWidensTheBoxButNeverShows) {
   EXPECT_EQ(kit::LayoutHelpWindow(full, 320, 240, 60, kOffCentre).lines, 20);
 }
 
-// Captures the screen while the window is open: F5 is pressed by the script during
-// the wait, and its handler copies the framebuffer.
+// Captures the screen while the window is open: the script takes a snapshot
+// during the wait, and the capture copies the framebuffer.
 struct Capture {
   std::vector<std::vector<std::uint8_t>> frames;
-  static void Take(void* ctx) {
+  void Take() {
     const std::uint8_t* fb = scr::Framebuffer();
-    static_cast<Capture*>(ctx)->frames.emplace_back(fb, fb + scr::kWidth * scr::kHeight);
+    frames.emplace_back(fb, fb + scr::kWidth * scr::kHeight);
   }
   int At(std::size_t frame, int x, int y) const { return frames.at(frame)[y * scr::kWidth + x]; }
 };
@@ -91,8 +90,6 @@ class HelpWindow : public ::testing::Test {
   void Start(const std::string& script) {
     scr::testing::StartHeadless(script);
     scr::SetMode();
-    scr::AttachHandler(5, &Capture::Take, &capture);
-    scr::Arm(5);
   }
   void Picture() {
     for (int y = 0; y < 480; ++y) scr::Line(0, y, 639, y, (y / 3) % 16);
@@ -102,6 +99,7 @@ class HelpWindow : public ::testing::Test {
     return std::equal(before.begin(), before.end(), scr::Framebuffer());
   }
   Capture capture;
+  const scr::testing::ScopedCapture capturing{[this] { capture.Take(); }};
   std::vector<std::uint8_t> before;
 };
 
@@ -204,7 +202,7 @@ TEST_F(HelpWindow, F1PressedInsideTheF1WindowOpensItOnceMore) {
   kit::AttachHelpKey(help);
   scr::Arm(1);
   EXPECT_EQ(scr::WaitKey(), "z");
-  EXPECT_EQ(capture.frames.size(), 1u);  // the second window was open at F5
+  EXPECT_EQ(capture.frames.size(), 1u);  // the second window was open at the capture
   EXPECT_EQ(scr::KeyState(1), scr::TrapState::kArmed);
 }
 
