@@ -64,13 +64,13 @@ class Pelvane : public scr::testing::ProgramTest<Shot> {
     const pelvane::Pelvane& p = *program;
     scr::testing::Snapshot screen;
     if (shots.size() < screens) screen = scr::testing::CurrentScreen();
-    Shot s{std::move(screen), p.bodies,        p.selection,        p.turns,       p.revolutions,
-           p.closures,        p.scale,         p.cx,               p.cy,          p.delay.value,
-           scr::KeyState(7),  scr::KeyPending(7), p.help_lines,    scr::g_pump_count};
+    return {std::move(screen), p.bodies, p.selection, p.turns, p.revolutions, p.closures, p.scale, p.cx,
+            p.cy, p.delay.value, scr::KeyState(7), scr::KeyPending(7), p.help_lines, scr::g_pump_count};
+  }
+  void AfterCapture() override {
     // A key typed at the capture ends a wait the program is in; the big view
     // never reads it, and a full queue drops it.
     if (press_after_capture) scr::testing::Press("x");
-    return s;
   }
   // The cell frames as they stand in a shot: the selected one yellow, the others
   // grey, two boxes each.

@@ -41,7 +41,10 @@ class ProgramTest : public ::testing::Test {
     ended = false;
     failed_start.clear();
     StartHeadless(script);
-    CaptureSnaps([this] { shots.push_back(Capture()); });
+    CaptureSnaps([this] {
+      shots.push_back(Capture());
+      AfterCapture();
+    });
     try {
       main();
     } catch (const ProgramEnd&) {
@@ -51,6 +54,9 @@ class ProgramTest : public ::testing::Test {
     }
   }
   virtual Shot Capture() = 0;
+  // What the test does to the program's world after a shot is kept (a key handler
+  // that acts meanwhile may leave by a jump).
+  virtual void AfterCapture() {}
 
   std::vector<Shot> shots;
   bool ended = false;        // the program ended (or the script ran out)

@@ -62,10 +62,11 @@ class Talmec : public scr::testing::ProgramTest<Shot> {
     RunMain(script, [this] { program->ApproachesMain(); });
   }
   Shot Capture() override {
-    Shot s{CurrentScreen(), program->chapter, program->screen, scr::KeyState(8), program->help_lines};
+    return {CurrentScreen(), program->chapter, program->screen, scr::KeyState(8), program->help_lines};
+  }
+  void AfterCapture() override {
     // A mark in a corner that no page draws on: a page drawn anew has none.
     if (mark_after_capture) scr::SetPixel(639, 479, 15);
-    return s;
   }
 
   std::unique_ptr<talmec::Talmec> program;
