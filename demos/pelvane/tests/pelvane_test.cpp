@@ -317,7 +317,7 @@ TEST_F(Pelvane, F4ClearsTheDrawingRightOfTheLabelsAndTheDrawingGoesOn) {
 }
 
 TEST_F(Pelvane, F4DuringTheGridClearsTheRightColumnsAndTheGridGoesOn) {
-  // After a first big view F4 is armed in the grid too; F5 runs inside F4's
+  // After a first big view F4 is armed in the grid too; the capture runs inside F4's
   // handler and tells which cell was being drawn.
   Run(kToSelection + "key Enter\n" + kIntoBigView + "key F7\nticks 20000\nkey F4\nsnap capture.png\n" + kUntilBlocked +
       "snap capture.png\nkey F10\n");
