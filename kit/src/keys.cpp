@@ -44,7 +44,7 @@ void BusyDelay(int count, double& work) {
   double w = work;
   for (int i = 0; i < count; ++i) {
     w = std::sin(w) / 2;
-    asm volatile("" : "+x"(w));  // every evaluation is kept
+    asm volatile("" : "+m"(w));  // every evaluation is kept, on any target
     if ((i & 255) == 255) scr::Pump();
   }
   work = w;

@@ -5,8 +5,7 @@
 
 #include "kit/help.h"
 #include "kit/keys.h"
-#include "screen/screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -75,13 +74,13 @@ TEST(HelpLayout, AFourteenthEntryWidensTheBoxButNeverShows) {
   EXPECT_EQ(kit::LayoutHelpWindow(full, 320, 240, 60, kOffCentre).lines, 20);
 }
 
-// Captures the screen while the window is open: F5 is pressed by the script during
-// the wait, and its handler copies the framebuffer.
+// Captures the screen while the window is open: the script takes a snapshot
+// during the wait, and the capture copies the framebuffer.
 struct Capture {
   std::vector<std::vector<std::uint8_t>> frames;
-  static void Take(void* ctx) {
+  void Take() {
     const std::uint8_t* fb = scr::Framebuffer();
-    static_cast<Capture*>(ctx)->frames.emplace_back(fb, fb + scr::kWidth * scr::kHeight);
+    frames.emplace_back(fb, fb + scr::kWidth * scr::kHeight);
   }
   int At(std::size_t frame, int x, int y) const { return frames.at(frame)[y * scr::kWidth + x]; }
 };
@@ -91,8 +90,6 @@ class HelpWindow : public ::testing::Test {
   void Start(const std::string& script) {
     scr::testing::StartHeadless(script);
     scr::SetMode();
-    scr::AttachHandler(5, &Capture::Take, &capture);
-    scr::Arm(5);
   }
   void Picture() {
     for (int y = 0; y < 480; ++y) scr::Line(0, y, 639, y, (y / 3) % 16);
@@ -102,11 +99,12 @@ class HelpWindow : public ::testing::Test {
     return std::equal(before.begin(), before.end(), scr::Framebuffer());
   }
   Capture capture;
+  const scr::testing::ScopedCapture capturing{[this] { capture.Take(); }};
   std::vector<std::uint8_t> before;
 };
 
 TEST_F(HelpWindow, DrawsFrameTextAndDotsAndLeavesNoTrace) {
-  Start("idle\nkey F5\nkey Space\n");
+  Start("idle\nsnap capture.png\nkey Space\n");
   Picture();
   scr::Locate(5, 33);
   scr::SetTextColour(3);
@@ -131,7 +129,7 @@ TEST_F(HelpWindow, DrawsFrameTextAndDotsAndLeavesNoTrace) {
 }
 
 TEST_F(HelpWindow, DurvelHasBrownDotsAndNoInnerFrame) {
-  Start("idle\nkey F5\nkey Space\n");
+  Start("idle\nsnap capture.png\nkey Space\n");
   const HelpLines lines = Lines({"a", k39, "b", "c", "d", "e"});
   kit::ShowHelpWindow(lines, 320, 240, kEighteenPlain);
   EXPECT_EQ(capture.At(0, 150, 170), 14);
@@ -140,7 +138,7 @@ TEST_F(HelpWindow, DurvelHasBrownDotsAndNoInnerFrame) {
 }
 
 TEST_F(HelpWindow, AnEmptyFirstEntryStillWaitsForTheSpaceBar) {
-  Start("idle\nkey F5\nkey Space\n");
+  Start("idle\nsnap capture.png\nkey Space\n");
   Picture();
   kit::ShowHelpWindow(Lines({}), 320, 240, kit::kCentredHelp);
   ASSERT_EQ(capture.frames.size(), 1u);
@@ -176,7 +174,7 @@ TEST_F(HelpWindow, APageWithTheWindowOpenedAnywhereInItEndsAsWithoutIt) {
   // own in each run, some inside a line, one right after the 80-column line.
   for (const int step : {1, 5, 9, 60, 150, 290, 330, 377, 378, 379, 380, 420, 455, 500, 530}) {
     capture.frames.clear();
-    Start("ticks " + std::to_string(step) + "\nkey F1\nidle\nkey F5\nkey Space\n");
+    Start("ticks " + std::to_string(step) + "\nkey F1\nidle\nsnap capture.png\nkey Space\n");
     HelpLines lines = Lines({"the help", "of the page", "over its text"});
     kit::HelpKey help{&lines, kit::kCentredHelp};
     kit::AttachHelpKey(help);
@@ -192,26 +190,26 @@ TEST_F(HelpWindow, APageWithTheWindowOpenedAnywhereInItEndsAsWithoutIt) {
 }
 
 TEST_F(HelpWindow, KeysPressedBeforeTheWaitNeverCloseIt) {
-  Start("key Space Space x Space Space\nidle\nkey F5\nkey Space\n");
+  Start("key Space Space x Space Space\nidle\nsnap capture.png\nkey Space\n");
   kit::ShowHelpWindow(Lines({"one line"}), 320, 240, kit::kCentredHelp);
   EXPECT_EQ(capture.frames.size(), 1u);  // still open after the five early keys
 }
 
 TEST_F(HelpWindow, F1PressedInsideTheF1WindowOpensItOnceMore) {
-  Start("idle\nkey F1\nidle\nkey F1\nkey Space\nidle\nkey F5\nkey Space\nidle\nkey z\n");
+  Start("idle\nkey F1\nidle\nkey F1\nkey Space\nidle\nsnap capture.png\nkey Space\nidle\nkey z\n");
   HelpLines lines = Lines({"help"});
   kit::HelpKey help{&lines, kit::kCentredHelp};
   kit::AttachHelpKey(help);
   scr::Arm(1);
   EXPECT_EQ(scr::WaitKey(), "z");
-  EXPECT_EQ(capture.frames.size(), 1u);  // the second window was open at F5
+  EXPECT_EQ(capture.frames.size(), 1u);  // the second window was open at the capture
   EXPECT_EQ(scr::KeyState(1), scr::TrapState::kArmed);
 }
 
 struct MenuLabel {};
 
 TEST_F(HelpWindow, AJumpOutOfTheWindowLeavesF1Working) {
-  Start("idle\nkey F1\nidle\nkey F7\nidle\nkey F1\nidle\nkey F5\nkey Space\nidle\nkey z\n");
+  Start("idle\nkey F1\nidle\nkey F7\nidle\nkey F1\nidle\nsnap capture.png\nkey Space\nidle\nkey z\n");
   Picture();
   HelpLines lines = Lines({"help"});
   kit::HelpKey help{&lines, kit::kCentredHelp};

@@ -3,18 +3,16 @@
 
 namespace scr::detail {
 
-std::function<void()> g_headless_present_watch;
-
 namespace {
 
 class HeadlessBackend final : public Backend {
  public:
-  void Service() override { Watch(); }
+  void Service() override {}
   bool Block(double seconds) override {
     if (seconds > 0) now_ += seconds;
     return false;
   }
-  void Present() override { Watch(); }
+  void Present() override {}
   void Nap(double) override {}
   bool ReadBack(std::vector<std::uint8_t>&) override { return false; }
   void Beep() override {}
@@ -23,9 +21,6 @@ class HeadlessBackend final : public Backend {
   double Now() override { return now_; }
 
  private:
-  static void Watch() {
-    if (g_headless_present_watch && L().present_holds == 0) g_headless_present_watch();
-  }
   double now_ = 0;
 };
 

@@ -40,9 +40,6 @@ class Backend {
 };
 
 std::unique_ptr<Backend> MakeHeadlessBackend();
-// Called by the headless backend wherever a window would be given the picture;
-// for tests of what a window could show.
-extern std::function<void()> g_headless_present_watch;
 // Null with a message in `error` when no window can be opened.
 std::unique_ptr<Backend> MakeSdlBackend(std::string& error);
 

@@ -36,4 +36,11 @@ bool TextAt(const Snapshot& shot, int row, int column, const std::string& text, 
   return SameRect(shot, r, (column - 1) * 8, (row - 1) * 16, last, row * 16 - 1);
 }
 
+bool RowIs(const Snapshot& shot, int row, std::string_view text, int colour) {
+  std::string line(text);
+  const std::size_t width = Cp437(line).size();
+  if (width < 80) line.append(80 - width, ' ');
+  return TextAt(shot, row, 1, line, colour);
+}
+
 }  // namespace scr::testing

@@ -35,6 +35,4 @@ void StartHeadless(const std::string& script) {
 
 void Press(const std::string& code) { detail::PressKey(code); }
 
-void WatchPresents(std::function<void()> watch) { detail::g_headless_present_watch = std::move(watch); }
-
 }  // namespace scr::testing

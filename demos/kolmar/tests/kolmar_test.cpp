@@ -1,7 +1,7 @@
 // Kolmar's pyramids, its oblique drawing and scripted headless runs of its main
-// flow in the test process. F5 and F4, which Kolmar leaves unused, are trapped by
-// the test: F5 captures the screen and the program's state, F4 paints over the
-// menu frames.
+// flow in the test process, capturing the screen and the program's state at the
+// script's snapshots. F4, which Kolmar leaves unused, is trapped by the test to
+// paint over the menu frames.
 #include "kolmar/kolmar.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +12,7 @@
 #include <vector>
 
 #include "demos/menu_testing.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -56,33 +54,28 @@ bool AtStart(const demos::BodyState& s) {
   return true;
 }
 
-class Kolmar : public ::testing::Test {
+class Kolmar : public scr::testing::ProgramTest<Shot> {
  protected:
   void Run(const std::string& script) {
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &Kolmar::Capture, this);
-    scr::AttachHandler(4, &Kolmar::Scribble, this);
-    scr::Arm(5);
-    scr::Arm(4);
-    try {
+    RunMain(script, [this] {
+      scr::AttachHandler(4, &Kolmar::Scribble, this);
+      scr::Arm(4);
       program->PyramidsMain();
-    } catch (const scr::ProgramEnd&) {
-    }
+    });
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<Kolmar*>(self);
+  Shot Capture() override {
     Shot s{scr::testing::CurrentScreen(),
-           t.program->state,
-           t.program->selection,
-           t.program->delay.value,
+           program->state,
+           program->selection,
+           program->delay.value,
            {},
            scr::KeyState(3),
            scr::KeyState(6),
            scr::KeyState(7),
            scr::KeyPending(6),
            scr::KeyPending(7)};
-    for (int i = 0; i < 7; ++i) s.colours[i] = t.program->colours[i];
-    t.shots.push_back(std::move(s));
+    for (int i = 0; i < 7; ++i) s.colours[i] = program->colours[i];
+    return s;
   }
   static void Scribble(void*) { demos::testing::ScribbleOverFrames(kFrames, 4); }
   // The frames as they stand in a shot: the selected one yellow, the others grey.
@@ -91,7 +84,6 @@ class Kolmar : public ::testing::Test {
   }
 
   std::unique_ptr<kolmar::Kolmar> program = std::make_unique<kolmar::Kolmar>();
-  std::vector<Shot> shots;
 };
 
 // Holds until the program blocks waiting for a key, like idle, but also ends, to
@@ -269,7 +261,7 @@ TEST(KolmarDrawing, TrailMarksAndWhiteHeadsWithLargerCirclesOnTheNearSide) {
 // Scripted runs of the main flow.
 
 TEST_F(Kolmar, StartFigureOfTheSquarePyramid) {
-  Run(ToStartFigure(3) + "key F5\nkey F10\n");
+  Run(ToStartFigure(3) + "snap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 1u);
   const Shot& s = shots[0];
   EXPECT_EQ(s.selection, 3);
@@ -300,11 +292,11 @@ TEST_F(Kolmar, StartFigureOfTheSquarePyramid) {
 }
 
 TEST_F(Kolmar, TheMenuClampsTheSelectionAndRedrawsAfterEveryKey) {
-  Run("idle\nkey Space\nidle\nkey F5\n"
-      "key F4\nkey Up\nidle\nkey F5\n"                                  // Up on choice 1
-      "key F4\nkey Down Down Down Down Down Down\nidle\nkey F5\n"       // Down past choice 5
-      "key F4\nkey Space\nkey x\nkey Left\nkey F2\nidle\nkey F5\n"      // keys that only redraw
-      "key Up Up\nidle\nkey F5\n"
+  Run("idle\nkey Space\nidle\nsnap capture.png\n"
+      "key F4\nkey Up\nidle\nsnap capture.png\n"                                  // Up on choice 1
+      "key F4\nkey Down Down Down Down Down Down\nidle\nsnap capture.png\n"       // Down past choice 5
+      "key F4\nkey Space\nkey x\nkey Left\nkey F2\nidle\nsnap capture.png\n"      // keys that only redraw
+      "key Up Up\nidle\nsnap capture.png\n"
       "key Enter\nidle\nkey F10\n");
   ASSERT_EQ(shots.size(), 5u);
   ExpectFrames(shots[0], 1, "first visit");
@@ -320,12 +312,12 @@ TEST_F(Kolmar, TheMenuClampsTheSelectionAndRedrawsAfterEveryKey) {
 }
 
 TEST_F(Kolmar, F6BeginsTheSamePyramidAgainAndASecondF6WaitsForTheNextAnimation) {
-  Run(ToStartFigure(3) + "key F5\n" +                                 // 0: the first start figure
-      "key Space\nticks 3000\nkey F11 F11\nticks 500\nkey F5\n" +      // 1: animating, faster
-      "key F6\n" + kUntilBlocked + "key F5\n" +                        // 2: the start figure again
-      "key F6\n" + kUntilBlocked + "key F5\n" +                        // 3: F6 remembered, no jump yet
-      "key Space\n" + kUntilBlocked + "key F5\n" +                     // 4: it jumps as it is armed
-      "key Space\nticks 3000\nkey F5\nkey F10\n");                     // 5: animating again
+  Run(ToStartFigure(3) + "snap capture.png\n" +                                 // 0: the first start figure
+      "key Space\nticks 3000\nkey F11 F11\nticks 500\nsnap capture.png\n" +      // 1: animating, faster
+      "key F6\n" + kUntilBlocked + "snap capture.png\n" +                        // 2: the start figure again
+      "key F6\n" + kUntilBlocked + "snap capture.png\n" +                        // 3: F6 remembered, no jump yet
+      "key Space\n" + kUntilBlocked + "snap capture.png\n" +                     // 4: it jumps as it is armed
+      "key Space\nticks 3000\nsnap capture.png\nkey F10\n");                     // 5: animating again
   ASSERT_EQ(shots.size(), 6u);
   EXPECT_TRUE(AtStart(shots[0].state));
   EXPECT_FALSE(AtStart(shots[1].state));
@@ -350,9 +342,9 @@ TEST_F(Kolmar, F6BeginsTheSamePyramidAgainAndASecondF6WaitsForTheNextAnimation) 
 }
 
 TEST_F(Kolmar, BeginningAgainFiftyTimesLeavesNothingBehind) {
-  std::string script = ToStartFigure(2) + "key F5\n";
+  std::string script = ToStartFigure(2) + "snap capture.png\n";
   for (int i = 0; i < 50; ++i) script += "key Space\nticks 400\nkey F6\nidle\n";
-  Run(script + "key F5\nkey Space\nticks 2000\nkey F5\nkey F10\n");
+  Run(script + "snap capture.png\nkey Space\nticks 2000\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 3u);
   EXPECT_EQ(shots[1].px, shots[0].px);
   EXPECT_TRUE(AtStart(shots[1].state));
@@ -362,11 +354,11 @@ TEST_F(Kolmar, BeginningAgainFiftyTimesLeavesNothingBehind) {
 }
 
 TEST_F(Kolmar, F7GoesBackToTheMenuAndASecondF7WaitsForTheNextAnimation) {
-  Run(ToStartFigure(4) + "key Space\nticks 3000\nkey F7\n" + kUntilBlocked + "key F5\n" +  // 0: the menu
-      "key F6\n" + kUntilBlocked + "key F5\n" +                 // 1: F6 has no pyramid to begin
-      "key F7\n" + kUntilBlocked + "key F5\n" +                 // 2: F7 remembered
-      "key Down\nkey Enter\n" + kUntilBlocked + "key F5\n" +    // 3: the start figure of choice 2
-      "key Space\n" + kUntilBlocked + "key F5\nkey F10\n");     // 4: the menu again, no animation
+  Run(ToStartFigure(4) + "key Space\nticks 3000\nkey F7\n" + kUntilBlocked + "snap capture.png\n" +  // 0: the menu
+      "key F6\n" + kUntilBlocked + "snap capture.png\n" +                 // 1: F6 has no pyramid to begin
+      "key F7\n" + kUntilBlocked + "snap capture.png\n" +                 // 2: F7 remembered
+      "key Down\nkey Enter\n" + kUntilBlocked + "snap capture.png\n" +    // 3: the start figure of choice 2
+      "key Space\n" + kUntilBlocked + "snap capture.png\nkey F10\n");     // 4: the menu again, no animation
   ASSERT_EQ(shots.size(), 5u);
   for (int i : {0, 1, 2, 4}) {
     const Shot& s = shots[i];
@@ -386,11 +378,12 @@ TEST_F(Kolmar, F7GoesBackToTheMenuAndASecondF7WaitsForTheNextAnimation) {
 }
 
 TEST_F(Kolmar, F3ShowsThePolygonThenTheEdgesFromTheAsteroidAndTheAnimationGoesOn) {
-  Run(ToStartFigure(3) + "key Space\nticks 4000\nkey F5\nticks 50\nkey F3\n" +  // 0: just before
-      kUntilBlocked + "key F5\n" +                                              // 1: the polygon
-      kUntilBlocked + "key F5\n" +                                              // 2: and the edges
-      kUntilBlocked + "key F5\n" +                                              // 3: the edges erased
-      "ticks 3000\nkey F5\nkey F10\n");                                         // 4: later
+  // At each wait of the figure: a capture, then a key that ends the wait.
+  Run(ToStartFigure(3) + "key Space\nticks 4000\nsnap capture.png\nticks 50\nkey F3\n" +  // 0: just before
+      kUntilBlocked + "snap capture.png\nkey x\n" +                                      // 1: the polygon
+      kUntilBlocked + "snap capture.png\nkey x\n" +                                      // 2: and the edges
+      kUntilBlocked + "snap capture.png\nkey x\n" +                                      // 3: the edges erased
+      "ticks 3000\nsnap capture.png\nkey F10\n");                                         // 4: later
   ASSERT_EQ(shots.size(), 5u);
   const Shot &before = shots[0], &polygon = shots[1], &edges = shots[2], &erased = shots[3], &later = shots[4];
   ASSERT_EQ(polygon.state.n, 5);
@@ -465,9 +458,9 @@ TEST_F(Kolmar, F3ShowsThePolygonThenTheEdgesFromTheAsteroidAndTheAnimationGoesOn
 TEST_F(Kolmar, F3DoesNothingOnTheStartFigureOrInTheMenu) {
   // F3 is armed from the first animation on; before a step is drawn there is no
   // configuration to show, so it returns at once instead of waiting for keys.
-  Run(ToStartFigure(3) + "key Space\nticks 3000\nkey F6\n" + kUntilBlocked + "key F5\n" +  // 0
-      "key F3\n" + kUntilBlocked + "key F5\n" +                                            // 1
-      "key Space\nticks 3000\nkey F7\n" + kUntilBlocked + "key F3\n" + kUntilBlocked + "key F5\n" +  // 2
+  Run(ToStartFigure(3) + "key Space\nticks 3000\nkey F6\n" + kUntilBlocked + "snap capture.png\n" +  // 0
+      "key F3\n" + kUntilBlocked + "snap capture.png\n" +                                            // 1
+      "key Space\nticks 3000\nkey F7\n" + kUntilBlocked + "key F3\n" + kUntilBlocked + "snap capture.png\n" +  // 2
       "key F10\n");
   ASSERT_EQ(shots.size(), 3u);
   EXPECT_EQ(shots[1].f3, scr::TrapState::kArmed);
@@ -482,7 +475,7 @@ TEST_F(Kolmar, KeysLeftFromTheAnimationDoNotEndTheStartFigure) {
   // Spaces typed during the animation (more than the five a space-bar wait drops)
   // stay unread; after F6 the start figure still waits for a fresh one.
   Run(ToStartFigure(1) + "key Space\nticks 2000\nkey x x x x Space Space Space Space\nticks 500\nkey F6\n" +
-      kUntilBlocked + "key F5\nkey Space\nticks 3000\nkey F5\nkey F10\n");
+      kUntilBlocked + "snap capture.png\nkey Space\nticks 3000\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_TRUE(AtStart(shots[0].state));
   EXPECT_EQ(shots[0].state.n, 3);
@@ -490,8 +483,8 @@ TEST_F(Kolmar, KeysLeftFromTheAnimationDoNotEndTheStartFigure) {
 }
 
 TEST_F(Kolmar, HelpWindowOfTheAnimationShowsAllThirteenLines) {
-  Run(ToStartFigure(5) + "key Space\nticks 2000\nkey F1\n" + kUntilBlocked + "key F5\nkey Space\nticks 200\n" +
-      "key F5\nkey F10\n");
+  Run(ToStartFigure(5) + "key Space\nticks 2000\nkey F1\n" + kUntilBlocked + "snap capture.png\nkey Space\nticks 200\n" +
+      "snap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   const Shot& s = shots[0];
   // 13 lines, the longest of 39 characters: rows 8 to 20 from column 21.

@@ -1,6 +1,5 @@
-// Scripted headless runs of Linvad's main flow in the test process. F5, which
-// Linvad leaves unused, is trapped by the test to capture the screen and the
-// program's state.
+// Scripted headless runs of Linvad's main flow in the test process, capturing the
+// screen and the program's state at the script's snapshots.
 #include "linvad/linvad.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -28,38 +25,27 @@ struct Shot : scr::testing::Snapshot {
   scr::TrapState f1, f7;
 };
 
-class Linvad : public ::testing::Test {
+class Linvad : public scr::testing::ProgramTest<Shot> {
  protected:
   // Runs the program on a script; returns the file of a hand-over that failed,
   // or "" when the program ended.
   std::string Run(const std::string& script) {
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &Linvad::Capture, this);
-    scr::Arm(5);
-    try {
-      program->LinearConfigurationsMain();
-    } catch (const scr::ProgramEnd&) {
-    } catch (const scr::StartFailure& e) {
-      return e.file;
-    }
-    return "";
+    RunMain(script, [this] { program->LinearConfigurationsMain(); });
+    return failed_start;
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<Linvad*>(self);
-    const linvad::Linvad& p = *t.program;
-    t.shots.push_back({scr::testing::CurrentScreen(),
-                       {p.m[0], p.m[1], p.m[2]}, p.x, p.xn, p.x0, p.v0, p.box, p.fit, p.scale_run, p.drawn_steps,
-                       p.delay.value, scr::KeyState(1), scr::KeyState(7)});
+  Shot Capture() override {
+    const linvad::Linvad& p = *program;
+    return {scr::testing::CurrentScreen(),
+            {p.m[0], p.m[1], p.m[2]}, p.x, p.xn, p.x0, p.v0, p.box, p.fit, p.scale_run, p.drawn_steps,
+            p.delay.value, scr::KeyState(1), scr::KeyState(7)};
   }
   // The whole row as the layer paints `utf8` from column 1 in colour 7 on a blank
   // row: the text, then blank cells to column 80.
   static void ExpectRow(const Shot& s, int row, const std::string& utf8) {
-    const std::string line = utf8 + std::string(80 - scr::Cp437(utf8).size(), ' ');
-    EXPECT_TRUE(scr::testing::TextAt(s, row, 1, line, 7)) << "row " << row << " is not \"" << utf8 << "\"";
+    EXPECT_TRUE(scr::testing::RowIs(s, row, utf8)) << "row " << row << " is not \"" << utf8 << "\"";
   }
 
   std::unique_ptr<linvad::Linvad> program = std::make_unique<linvad::Linvad>();
-  std::vector<Shot> shots;
 };
 
 // From the title page to the entry page, which waits for the mass of body 2.
@@ -79,8 +65,8 @@ TEST_F(Linvad, MassOfBodyTwoOutsideItsRangeOrNoNumberIsAskedAgain) {
   for (const Case& c : cases) {
     program = std::make_unique<linvad::Linvad>();
     shots.clear();
-    Run(kToEntry + Type("1.49") + "key F5\n" + Type("3.51") + Type("x2") + Type("3.5123456789") + "key F5\n" +
-        Type(c.accepted) + "key F5\nkey F10\n");
+    Run(kToEntry + Type("1.49") + "snap capture.png\n" + Type("3.51") + Type("x2") + Type("3.5123456789") + "snap capture.png\n" +
+        Type(c.accepted) + "snap capture.png\nkey F10\n");
     ASSERT_EQ(shots.size(), 3u) << c.accepted;
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(shots[i].m[1], 0.0) << c.accepted;
@@ -111,9 +97,9 @@ TEST_F(Linvad, MassOfBodyThreeIsBoundedByTheMassOfBodyTwo) {
   for (const Case& c : cases) {
     program = std::make_unique<linvad::Linvad>();
     shots.clear();
-    std::string script = kToEntry + Type(c.m2) + "key F5\n";
-    for (const char* r : c.refused) script += Type(r) + "key F5\n";
-    Run(script + Type(c.accepted) + "key F5\nkey F10\n");
+    std::string script = kToEntry + Type(c.m2) + "snap capture.png\n";
+    for (const char* r : c.refused) script += Type(r) + "snap capture.png\n";
+    Run(script + Type(c.accepted) + "snap capture.png\nkey F10\n");
     ASSERT_EQ(shots.size(), c.refused.size() + 2) << c.m2 << " " << c.accepted;
     for (std::size_t i = 0; i + 1 < shots.size(); ++i) {
       EXPECT_EQ(shots[i].m[2], 0.0) << c.accepted;
@@ -124,8 +110,8 @@ TEST_F(Linvad, MassOfBodyThreeIsBoundedByTheMassOfBodyTwo) {
 }
 
 TEST_F(Linvad, SpeedAndTangentAreBoundedAndGiveTheStartVelocities) {
-  Run(kToEntry + Entries({"1.5", "3"}) + "key F5\n" + Entries({"1.99", "3.01", "2"}) + "key F5\n" +
-      Entries({"0.6", "0.9"}) + "key F5\n" + Type("0.61") + "key F10\n");
+  Run(kToEntry + Entries({"1.5", "3"}) + "snap capture.png\n" + Entries({"1.99", "3.01", "2"}) + "snap capture.png\n" +
+      Entries({"0.6", "0.9"}) + "snap capture.png\n" + Type("0.61") + "key F10\n");
   ASSERT_EQ(shots.size(), 3u);
   // The positions of masses 1, 1.5, 3 after Newton's method.
   ExpectRow(shots[0], 15, "     Body n°1: M1 = 1.00, X1 =  -2.857");
@@ -148,14 +134,14 @@ TEST_F(Linvad, SpeedsTwoAndThreeAreAccepted) {
   for (const char* speed : {"2", "3"}) {
     program = std::make_unique<linvad::Linvad>();
     shots.clear();
-    Run(kToEntry + Entries({"1.5", "3", speed}) + "key F5\nkey F10\n");
+    Run(kToEntry + Entries({"1.5", "3", speed}) + "snap capture.png\nkey F10\n");
     ASSERT_EQ(shots.size(), 1u);
     ExpectRow(shots[0], 21, std::string("Enter one value for speed (from 2 to 3)") + std::string(13, ' ') + speed);
   }
 }
 
 TEST_F(Linvad, AMassOfTenOrMoreOverflowsItsField) {
-  Run(kToEntry + Entries({"3.5", "13"}) + "key F5\nkey F10\n");
+  Run(kToEntry + Entries({"3.5", "13"}) + "snap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 1u);
   ExpectRow(shots[0], 16, "     Body n°2: M2 = 3.50, X2 =  -1.000");
   const std::string third = scr::Using("     Body n°3: M3 = #.##, X3 = +##.###", {13.0, shots[0].x0[2][0]});
@@ -164,8 +150,8 @@ TEST_F(Linvad, AMassOfTenOrMoreOverflowsItsField) {
 }
 
 TEST_F(Linvad, F1IsSuspendedOnTheEntryPageAndShowsTheHelpDuringTheScaleRun) {
-  Run(kToEntry + "key F5\nkey F1\nidle\nkey F5\n" + Entries({"1.5", "3", "2"}) + "text 0.61\nkey Enter\n" +
-      "ticks 1500\nkey F1\nidle\nkey F5\nkey Space\nidle\nkey F5\nkey F10\n");
+  Run(kToEntry + "snap capture.png\nkey F1\nidle\nsnap capture.png\n" + Entries({"1.5", "3", "2"}) + "text 0.61\nkey Enter\n" +
+      "ticks 1500\nkey F1\nidle\nsnap capture.png\nkey Space\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 4u);
   // On the entry page F1 changes nothing and is not typed into the field.
   EXPECT_EQ(shots[0].f1, scr::TrapState::kDisarmed);
@@ -214,7 +200,7 @@ int Pixel(const Shot& s, const linvad::Fit& f, const std::array<double, 3>& p) {
 TEST_F(Linvad, TheFittedTurnIsDrawnStepForStepAndHandsOverToFerrolin) {
   // F3 has no handler here: like any key it ends the wait of the start picture.
   const std::string failed =
-      Run(kToEntry + Entries({"1.5", "3", "2", "0.61"}) + "key F5\nkey F3\nidle\nkey F5\nkey Space\n");
+      Run(kToEntry + Entries({"1.5", "3", "2", "0.61"}) + "snap capture.png\nkey F3\nidle\nsnap capture.png\nkey Space\n");
   EXPECT_EQ(failed, "Ferrolin.exe");
   ASSERT_EQ(shots.size(), 2u);
 
@@ -261,8 +247,8 @@ TEST_F(Linvad, TheFittedTurnIsDrawnStepForStepAndHandsOverToFerrolin) {
 }
 
 TEST_F(Linvad, AfterF7TheDrawingIsFittedToTheBoxOfBothRuns) {
-  Run(kToEntry + Entries({"1.5", "3", "3", "0.89"}) + "key F5\nkey F7\nidle\nkey F5\n" +
-      Entries({"3.5", "13.89", "2", "2.42"}) + "key F5\nkey F10\n");
+  Run(kToEntry + Entries({"1.5", "3", "3", "0.89"}) + "snap capture.png\nkey F7\nidle\nsnap capture.png\n" +
+      Entries({"3.5", "13.89", "2", "2.42"}) + "snap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 3u);
   const linvad::Fit first = FitAfter({{1.5, 3, 3, 0.89}});
   const linvad::Fit both = FitAfter({{1.5, 3, 3, 0.89}, {3.5, 13.89, 2, 2.42}});
@@ -288,8 +274,8 @@ TEST_F(Linvad, AfterF7TheDrawingIsFittedToTheBoxOfBothRuns) {
 }
 
 TEST_F(Linvad, F7LeavesTheDrawnTurnOrTheEntryPageForANewEntry) {
-  Run(kToEntry + Entries({"1.5", "3", "2", "0.61"}) + "key Space\nticks 3000\nkey F7\nidle\nkey F5\n" +
-      Type("2") + "key F7\nidle\nkey F5\n" + Entries({"2", "4", "2", "0.8"}) + "key F5\nkey F10\n");
+  Run(kToEntry + Entries({"1.5", "3", "2", "0.61"}) + "key Space\nticks 3000\nkey F7\nidle\nsnap capture.png\n" +
+      Type("2") + "key F7\nidle\nsnap capture.png\n" + Entries({"2", "4", "2", "0.8"}) + "snap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 3u);
   EXPECT_GT(shots[0].drawn_steps, 0);
   EXPECT_LT(shots[0].drawn_steps, 4007);
@@ -310,7 +296,7 @@ TEST_F(Linvad, TheEntryPageReadsOnlyTheKeysTypedOnIt) {
   // An x typed with the space bar that ends the title page stays in the queue
   // until the entry page drops it; numbers typed ahead between the fields of the
   // page still fill them.
-  Run("idle\nkey Space x\nidle\nkey F5\ntext 1.5\nkey Enter\ntext 3\nkey Enter\nidle\nkey F5\nkey F10\n");
+  Run("idle\nkey Space x\nidle\nsnap capture.png\ntext 1.5\nkey Enter\ntext 3\nkey Enter\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   ExpectRow(shots[0], 7, "Enter mass for body n°2 (from 1.5 to 3.5):");
   EXPECT_EQ(shots[1].m[1], 1.5);
@@ -320,8 +306,8 @@ TEST_F(Linvad, TheEntryPageReadsOnlyTheKeysTypedOnIt) {
   // F7 the new entry page starts with an empty field all the same.
   program = std::make_unique<linvad::Linvad>();
   shots.clear();
-  Run(kToEntry + Entries({"1.5", "3", "2", "0.61"}) + "key x\nticks 3000\nkey F7\nidle\nkey F5\n" + Type("2") +
-      "key F5\nkey F10\n");
+  Run(kToEntry + Entries({"1.5", "3", "2", "0.61"}) + "key x\nticks 3000\nkey F7\nidle\nsnap capture.png\n" + Type("2") +
+      "snap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_GT(shots[0].drawn_steps, 0);  // F7 came during the drawn turn
   ExpectRow(shots[0], 7, "Enter mass for body n°2 (from 1.5 to 3.5):");

@@ -1,6 +1,5 @@
-// Scripted headless runs of Muravel's main flow in the test process. F5, which
-// Muravel leaves untrapped, is trapped by the test to capture the screen and the
-// program's state.
+// Scripted headless runs of Muravel's main flow in the test process, capturing the
+// screen and the program's state at the script's snapshots.
 #include "muravel/muravel.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +11,7 @@
 #include <vector>
 
 #include "kit/help.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -41,44 +38,32 @@ const std::string kToPageEnd = "ticks 1000000000\n";
 // From the title page to the end of the figure-eight page.
 const std::string kFigureEightDrawn = kToFigureEight + kToPageEnd;
 
-class Muravel : public ::testing::Test {
+class Muravel : public scr::testing::ProgramTest<Shot> {
  protected:
   // Runs the program on a script; returns the file of a hand-over that failed,
   // or "" when the program ended.
   std::string Run(const std::string& script) {
     program = std::make_unique<muravel::Muravel>();
     shots.clear();
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &Muravel::Capture, this);
-    scr::Arm(5);
-    try {
-      program->SpeculativesMain();
-    } catch (const scr::ProgramEnd&) {
-    } catch (const scr::StartFailure& e) {
-      return e.file;
-    }
-    return "";
+    RunMain(script, [this] { program->SpeculativesMain(); });
+    return failed_start;
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<Muravel*>(self);
-    const muravel::Muravel& p = *t.program;
-    t.shots.push_back({scr::testing::CurrentScreen(), p.orbit, p.help_lines, p.row, p.column, scr::KeyState(1),
-                       scr::KeyState(7), scr::KeyPending(7)});
+  Shot Capture() override {
+    const muravel::Muravel& p = *program;
+    return {scr::testing::CurrentScreen(), p.orbit, p.help_lines, p.row, p.column, scr::KeyState(1),
+            scr::KeyState(7), scr::KeyPending(7)};
   }
   // The screen at the end of the figure-eight page of an undisturbed run.
   std::vector<std::uint8_t> UndisturbedFigureEight() {
-    Run(kFigureEightDrawn + "key F5\nkey F10\n");
+    Run(kFigureEightDrawn + "snap capture.png\nkey F10\n");
     return shots.at(0).px;
   }
   // Whether a row of a shot is the whole row as the layer paints `utf8` from
   // column 1 in colour 7 on a blank row: the text, then blank cells to column 80.
-  static bool RowIs(const Shot& s, int row, const std::string& utf8) {
-    return scr::testing::TextAt(s, row, 1, utf8 + std::string(80 - scr::Cp437(utf8).size(), ' '), 7);
-  }
+  static bool RowIs(const Shot& s, int row, const std::string& utf8) { return scr::testing::RowIs(s, row, utf8); }
   static kit::HelpBox Box(const Shot& s) { return kit::LayoutHelpWindow(s.help, 320, 240, 30, kit::kCentredHelp); }
 
   std::unique_ptr<muravel::Muravel> program;
-  std::vector<Shot> shots;
 };
 
 // Cells of the orbit pages: orbit, row, column, box, centre, reduced scale and
@@ -133,12 +118,13 @@ void ExpectCellStart(const Shot& s, const Cell& c, int bodies) {
 }
 
 TEST_F(Muravel, AWholeRunThroughThePagesEndsInStartingFerrolin) {
-  std::string script = "idle\nkey F5\nkey Space\nidle\nkey F5\nkey Space\n";  // title, page on the name
-  script += "idle\nkey F5\n" + kToPageEnd + "key F5\nkey Space\n";            // figure eight
-  for (int i = 0; i < 6; ++i) script += "idle\nkey F5\n";
-  script += kToPageEnd + "key F5\nkey Space\n";
-  for (int i = 0; i < 16; ++i) script += "idle\nkey F5\n";
-  script += kToPageEnd + "key F5\nkey Space\n";
+  std::string script = "idle\nsnap capture.png\nkey Space\nidle\nsnap capture.png\nkey Space\n";  // title, page on the name
+  script += "idle\nsnap capture.png\n" + kToPageEnd + "snap capture.png\nkey Space\n";            // figure eight
+  // At the waits between the orbits: a capture, and the wait runs out.
+  for (int i = 0; i < 6; ++i) script += "idle\nsnap capture.png\nticks 1\n";
+  script += kToPageEnd + "snap capture.png\nkey Space\n";
+  for (int i = 0; i < 16; ++i) script += "idle\nsnap capture.png\nticks 1\n";
+  script += kToPageEnd + "snap capture.png\nkey Space\n";
   EXPECT_EQ(Run(script), "Ferrolin.exe");
   ASSERT_EQ(shots.size(), 2u + 2 + 7 + 17);
 
@@ -239,7 +225,7 @@ TEST_F(Muravel, AWholeRunThroughThePagesEndsInStartingFerrolin) {
 }
 
 TEST_F(Muravel, F7IsNotArmedOnTheFirstPassThroughTheTitleAndTheNamePage) {
-  Run("idle\nkey F7\nkey Space\nidle\nkey F7\nkey F5\nkey Space\nidle\nkey F5\nkey F10\n");
+  Run("idle\nkey F7\nkey Space\nidle\nkey F7\nsnap capture.png\nkey Space\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   // The presses of F7 reached the key reads and were dropped: the pages went on.
   EXPECT_EQ(shots[0].f7, scr::TrapState::kDisarmed);
@@ -253,7 +239,7 @@ TEST_F(Muravel, F7IsNotArmedOnTheFirstPassThroughTheTitleAndTheNamePage) {
 // of the page left; the figure eight drawn next is the same as the first one.
 TEST_F(Muravel, F7BeginsThePagesAgainAndNothingOfTheAbandonedRunShows) {
   const std::vector<std::uint8_t> eight = UndisturbedFigureEight();
-  Run("idle\nkey Space\nidle\nkey F5\nkey F10\n");
+  Run("idle\nkey Space\nidle\nsnap capture.png\nkey F10\n");
   const std::vector<std::uint8_t> why = shots.at(0).px;
 
   struct Case {
@@ -281,7 +267,7 @@ TEST_F(Muravel, F7BeginsThePagesAgainAndNothingOfTheAbandonedRunShows) {
        "The 16 orbits with 4 bodies among the 19 identified by", 23, 3},
   };
   for (const Case& c : cases) {
-    Run(c.script + "idle\nkey F5\nkey Space\n" + kToPageEnd + "key F5\nkey F10\n");
+    Run(c.script + "idle\nsnap capture.png\nkey Space\n" + kToPageEnd + "snap capture.png\nkey F10\n");
     ASSERT_EQ(shots.size(), 2u) << c.where;
     const Shot& again = shots[0];
     EXPECT_TRUE(again.px == why) << c.where;
@@ -297,7 +283,7 @@ TEST_F(Muravel, F7BeginsThePagesAgainAndNothingOfTheAbandonedRunShows) {
 }
 
 TEST_F(Muravel, ASecondF7DuringTheNamePageActsRightAfterItsSpaceBar) {
-  Run(kToFigureEight + "key F7\nidle\nkey F7\nkey F5\nkey Space\nidle\nkey F5\nkey Space\nidle\nkey F5\nkey F10\n");
+  Run(kToFigureEight + "key F7\nidle\nkey F7\nsnap capture.png\nkey Space\nidle\nsnap capture.png\nkey Space\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 3u);
   // Back on the page on the name with the second press remembered.
   EXPECT_EQ(shots[0].f7, scr::TrapState::kHeld);
@@ -316,7 +302,7 @@ TEST_F(Muravel, ASecondF7DuringTheNamePageActsRightAfterItsSpaceBar) {
 // orbit going on where it was; the page ends as if F1 had not been pressed.
 TEST_F(Muravel, F1DuringAnOrbitShowsTheHelpAndTheOrbitGoesOn) {
   const std::vector<std::uint8_t> eight = UndisturbedFigureEight();
-  Run(kToFigureEight + "ticks 200000\nkey F5\nkey F1\nidle\nkey F5\nkey Space\n" + kToPageEnd + "key F5\nkey F10\n");
+  Run(kToFigureEight + "ticks 200000\nsnap capture.png\nkey F1\nidle\nsnap capture.png\nkey Space\n" + kToPageEnd + "snap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 3u);
   const Shot &before = shots[0], &window = shots[1], &end = shots[2];
   EXPECT_GT(before.orbit.steps, 1000);
@@ -334,8 +320,8 @@ TEST_F(Muravel, F1DuringAnOrbitShowsTheHelpAndTheOrbitGoesOn) {
 
 TEST_F(Muravel, TheHelpWindowsOfThePages) {
   // The title help on the page on the name; the 13 lines of the 4-body page.
-  Run("idle\nkey Space\nidle\nkey F1\nidle\nkey F5\nkey Space\nidle\nkey Space\n" + kToPageEnd +
-      "key Space\nidle\nkey F1\nidle\nkey F5\nkey F10\n");
+  Run("idle\nkey Space\nidle\nkey F1\nidle\nsnap capture.png\nkey Space\nidle\nkey Space\n" + kToPageEnd +
+      "key Space\nidle\nkey F1\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   const Shot &title_help = shots[0], &four_help = shots[1];
   EXPECT_EQ(title_help.At(150, 170), 14);
@@ -354,7 +340,7 @@ TEST_F(Muravel, TheHelpWindowsOfThePages) {
 TEST_F(Muravel, FunctionKeysWithoutATrapAreOrdinaryKeys) {
   const std::vector<std::uint8_t> eight = UndisturbedFigureEight();
   Run(kToFigureEight + "key F11\nticks 100000\nkey F2 F3 F4 F6 F11 F12\n" + kToPageEnd +
-      "key F5\nkey F12 F3\nkey F5\nkey F10\n");
+      "snap capture.png\nkey F12 F3\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_TRUE(shots[0].px == eight);
   EXPECT_EQ(shots[0].orbit.steps, 31395);

@@ -1,6 +1,5 @@
-// Scripted headless runs of Pelvane's main flow in the test process. F5, which
-// Pelvane leaves unused, is trapped by the test to capture the screen and the
-// program's state.
+// Scripted headless runs of Pelvane's main flow in the test process, capturing the
+// screen and the program's state at the script's snapshots.
 #include "pelvane/pelvane.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +10,7 @@
 #include <vector>
 
 #include "kit/bigtext.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -56,28 +53,24 @@ std::vector<std::uint8_t> Rendered(const std::string& text, int xs, int ys, int 
   return Region(alone, text, xs, ys, x, y);
 }
 
-class Pelvane : public ::testing::Test {
+class Pelvane : public scr::testing::ProgramTest<Shot> {
  protected:
   // Runs the program; returns the file of a program start that failed, if any.
   std::string Run(const std::string& script) {
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &Pelvane::Capture, this);
-    scr::Arm(5);
-    try {
-      program->RosettesMain();
-    } catch (const scr::ProgramEnd&) {
-    } catch (const scr::StartFailure& e) {
-      return e.file;
-    }
-    return "";
+    RunMain(script, [this] { program->RosettesMain(); });
+    return failed_start;
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<Pelvane*>(self);
-    const pelvane::Pelvane& p = *t.program;
+  Shot Capture() override {
+    const pelvane::Pelvane& p = *program;
     scr::testing::Snapshot screen;
-    if (t.shots.size() < t.screens) screen = scr::testing::CurrentScreen();
-    t.shots.push_back({std::move(screen), p.bodies, p.selection, p.turns, p.revolutions, p.closures, p.scale, p.cx,
-                       p.cy, p.delay.value, scr::KeyState(7), scr::KeyPending(7), p.help_lines, scr::g_pump_count});
+    if (shots.size() < screens) screen = scr::testing::CurrentScreen();
+    return {std::move(screen), p.bodies, p.selection, p.turns, p.revolutions, p.closures, p.scale, p.cx,
+            p.cy, p.delay.value, scr::KeyState(7), scr::KeyPending(7), p.help_lines, scr::g_pump_count};
+  }
+  void AfterCapture() override {
+    // A key typed at the capture ends a wait the program is in; the big view
+    // never reads it, and a full queue drops it.
+    if (press_after_capture) scr::testing::Press("x");
   }
   // The cell frames as they stand in a shot: the selected one yellow, the others
   // grey, two boxes each.
@@ -93,8 +86,8 @@ class Pelvane : public ::testing::Test {
   }
 
   std::unique_ptr<pelvane::Pelvane> program = std::make_unique<pelvane::Pelvane>();
-  std::vector<Shot> shots;
   std::size_t screens = SIZE_MAX;  // shots beyond this many keep no screen
+  bool press_after_capture = false;
 };
 
 // Holds until the program blocks waiting for a key, like idle, but also ends, to
@@ -107,14 +100,14 @@ const std::string kToSelection = "idle\nkey Space\nidle\n";
 const std::string kIntoBigView = "ticks 50000\n";
 
 TEST_F(Pelvane, TheGridFramesTheSelectionAndTheCursorKeysMoveItByTheirRule) {
-  Run(kToSelection + "key F5\n"
-      "key Right\nidle\nkey Up\nidle\nkey F5\n"              // 2, then Up leaves it at 2
-      "key Right Right\nidle\nkey Up\nidle\nkey F5\n"        // 4, then Up gives 0
-      "key Up\nidle\nkey F5\n"                               // Up from 0 gives 4
-      "key Left\nidle\nkey Up\nidle\nkey F5\n"               // 3, Up gives 1
-      "key Up\nidle\nkey F5\n"                               // Up from 1 gives 3
-      "key Down Down Right\nidle\nkey Right\nidle\nkey F5\n"  // 7, 11, 12; Right on 12
-      "key Space\nkey q\nkey Tab\nkey F2\nidle\nkey F5\n"    // keys that change nothing
+  Run(kToSelection + "snap capture.png\n"
+      "key Right\nidle\nkey Up\nidle\nsnap capture.png\n"              // 2, then Up leaves it at 2
+      "key Right Right\nidle\nkey Up\nidle\nsnap capture.png\n"        // 4, then Up gives 0
+      "key Up\nidle\nsnap capture.png\n"                               // Up from 0 gives 4
+      "key Left\nidle\nkey Up\nidle\nsnap capture.png\n"               // 3, Up gives 1
+      "key Up\nidle\nsnap capture.png\n"                               // Up from 1 gives 3
+      "key Down Down Right\nidle\nkey Right\nidle\nsnap capture.png\n"  // 7, 11, 12; Right on 12
+      "key Space\nkey q\nkey Tab\nkey F2\nidle\nsnap capture.png\n"    // keys that change nothing
       "key F10\n");
   ASSERT_EQ(shots.size(), 8u);
   const int expected[] = {1, 2, 0, 4, 1, 3, 0, 0};
@@ -143,7 +136,7 @@ TEST_F(Pelvane, WithSelectionFiveTheGridDrawsFiveToTwelveThenOneToFour) {
   // To the big view of rosette 5, then F7 draws the grid from the selection;
   // a shot every 500 ticks follows the cells as they are drawn.
   std::string script = kToSelection + "key Right Right Right Right\nidle\nkey Enter\n" + kIntoBigView + "key F7\n";
-  for (int i = 0; i < 400; ++i) script += "ticks 500\nkey F5\n";
+  for (int i = 0; i < 400; ++i) script += "ticks 500\nsnap capture.png\n";
   screens = 1;
   Run(script + "key F10\n");
   std::vector<int> order;
@@ -169,7 +162,7 @@ TEST_F(Pelvane, Rosette9FillsItsCellForTwelveRevolutions) {
   // Shots while rosette 9 is drawn in the grid: the revolution count runs up to
   // 11 before the next cell begins.
   std::string script = "idle\nkey Space\n";
-  for (int i = 0; i < 60; ++i) script += "ticks 1500\nkey F5\n";
+  for (int i = 0; i < 60; ++i) script += "ticks 1500\nsnap capture.png\n";
   Run(script + "idle\nkey F10\n");
   int most = -1;
   for (const Shot& s : shots)
@@ -181,7 +174,7 @@ TEST_F(Pelvane, Rosette9FillsItsCellForTwelveRevolutions) {
 }
 
 TEST_F(Pelvane, TheBigViewShowsTheLabelsOfRosette3) {
-  Run(kToSelection + "key Right Right\nidle\nkey Enter\n" + kIntoBigView + "key F5\nkey F10\n");
+  Run(kToSelection + "key Right Right\nidle\nkey Enter\n" + kIntoBigView + "snap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 1u);
   const Shot s = shots[0];
   EXPECT_EQ(s.turns, 1);
@@ -205,10 +198,11 @@ TEST_F(Pelvane, TheBigViewShowsTheLabelsOfRosette3) {
 }
 
 TEST_F(Pelvane, Rosette6StopsAtItsFirstClosureAfterTwoRevolutionsThenRunsOnWithoutDelay) {
-  // Rosette 6 (turns 2), a shot every 2000 ticks; the shot taken in the
-  // closure's wait ends it.
+  // Rosette 6 (turns 2), a shot every 2000 ticks; the key typed at the shot taken
+  // in the closure's wait ends it.
+  press_after_capture = true;
   std::string script = kToSelection + "key Right Right Right Right Right\nidle\nkey Enter\n";
-  for (int i = 0; i < 150; ++i) script += "ticks 2000\nkey F5\n";
+  for (int i = 0; i < 150; ++i) script += "ticks 2000\nsnap capture.png\n";
   Run(script + "key F10\n");
   const Shot* first[8] = {};  // the first and last shots of each revolution count
   const Shot* last[8] = {};
@@ -259,8 +253,8 @@ TEST_F(Pelvane, Rosette6StopsAtItsFirstClosureAfterTwoRevolutionsThenRunsOnWitho
 }
 
 TEST_F(Pelvane, TheSpeedKeysActInTheBigViewAndEveryBigViewStartsAt16384) {
-  Run(kToSelection + "key Enter\n" + kIntoBigView + "key F11 F11 F11\nticks 500\nkey F5\n" +
-      "key F12 F12 F12 F12 F12\nticks 500\nkey F5\n" + "key F11\nkey F6\n" + kIntoBigView + "key F5\nkey F10\n");
+  Run(kToSelection + "key Enter\n" + kIntoBigView + "key F11 F11 F11\nticks 500\nsnap capture.png\n" +
+      "key F12 F12 F12 F12 F12\nticks 500\nsnap capture.png\n" + "key F11\nkey F6\n" + kIntoBigView + "snap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 3u);
   EXPECT_EQ(shots[0].delay, 2048);
   EXPECT_EQ(shots[1].delay, 16384);
@@ -269,7 +263,7 @@ TEST_F(Pelvane, TheSpeedKeysActInTheBigViewAndEveryBigViewStartsAt16384) {
 
 TEST_F(Pelvane, F6BeginsTheSameRosetteAgainOnAClearedScreen) {
   Run(kToSelection + "key Right Right\nidle\nkey Enter\n" + kIntoBigView + "key F11 F11 F11 F11\nticks 30000\n" +
-      "key F5\nkey F6\n" + kIntoBigView + "key F5\nkey F10\n");
+      "snap capture.png\nkey F6\n" + kIntoBigView + "snap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_GT(shots[0].Count(13, 160, 0, 639, 479), 500);
   const Shot& again = shots[1];
@@ -299,8 +293,8 @@ TEST_F(Pelvane, F4ClearsTheDrawingRightOfTheLabelsAndTheDrawingGoesOn) {
   // A shot before F4 and one after the clear has been done and a few steps drawn.
   // Rosette 9 draws slowly for twelve revolutions; F4 comes between its first
   // and second. The clear takes some 230000 ticks; about 100 slow steps follow.
-  Run(kToSelection + "key Down Down\nidle\nkey Enter\n" + kIntoBigView + "ticks 60000\nkey F5\nkey F4\n" +
-      "ticks 240000\nkey F5\nkey F10\n");
+  Run(kToSelection + "key Down Down\nidle\nkey Enter\n" + kIntoBigView + "ticks 60000\nsnap capture.png\nkey F4\n" +
+      "ticks 240000\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   const Shot& before = shots[0];
   const Shot& after = shots[1];
@@ -323,10 +317,10 @@ TEST_F(Pelvane, F4ClearsTheDrawingRightOfTheLabelsAndTheDrawingGoesOn) {
 }
 
 TEST_F(Pelvane, F4DuringTheGridClearsTheRightColumnsAndTheGridGoesOn) {
-  // After a first big view F4 is armed in the grid too; F5 runs inside F4's
+  // After a first big view F4 is armed in the grid too; the capture runs inside F4's
   // handler and tells which cell was being drawn.
-  Run(kToSelection + "key Enter\n" + kIntoBigView + "key F7\nticks 20000\nkey F4\nkey F5\n" + kUntilBlocked +
-      "key F5\nkey F10\n");
+  Run(kToSelection + "key Enter\n" + kIntoBigView + "key F7\nticks 20000\nkey F4\nsnap capture.png\n" + kUntilBlocked +
+      "snap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   const int at_clear = shots[0].Rosette(pelvane::kCellReach);
   ASSERT_GE(at_clear, 3);
@@ -346,9 +340,9 @@ TEST_F(Pelvane, F4DuringTheGridClearsTheRightColumnsAndTheGridGoesOn) {
 }
 
 TEST_F(Pelvane, F7GoesBackToTheGridFromTheCurrentSelectionAndASecondF7IsRemembered) {
-  Run(kToSelection + "key Down\nidle\nkey Enter\n" + kIntoBigView + "key F7\nidle\nkey F5\n"  // grid from 5
-      "key F7\nkey Right\nidle\nkey F5\n"        // remembered; the selection moves to 6
-      "key Enter\n" + kUntilBlocked + "key F5\n"  // the big view gives way to the grid at once
+  Run(kToSelection + "key Down\nidle\nkey Enter\n" + kIntoBigView + "key F7\nidle\nsnap capture.png\n"  // grid from 5
+      "key F7\nkey Right\nidle\nsnap capture.png\n"        // remembered; the selection moves to 6
+      "key Enter\n" + kUntilBlocked + "snap capture.png\n"  // the big view gives way to the grid at once
       "key F10\n");
   ASSERT_EQ(shots.size(), 3u);
   EXPECT_EQ(shots[0].selection, 5);
@@ -367,7 +361,7 @@ TEST_F(Pelvane, TheKeyThatLetsTheClosureGoOnDoesNotChooseInTheSelectionLoop) {
   // Enter ends the closure's wait of rosette 1 and stays pending; after F7 the
   // selection loop waits all the same.
   Run(kToSelection + "key Enter\n" + kUntilBlocked + "key Enter\n" + kIntoBigView + "key F7\n" + kUntilBlocked +
-      "key F5\nkey F10\n");
+      "snap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_NE(shots[0].Rosette(pelvane::kCellReach), 0);
   ExpectFrames(shots[0], 1, "selection loop after the closure");
@@ -376,7 +370,7 @@ TEST_F(Pelvane, TheKeyThatLetsTheClosureGoOnDoesNotChooseInTheSelectionLoop) {
 
 TEST_F(Pelvane, F6WithNoRosetteSelectedDoesNothing) {
   // F6, armed since the first big view, on selection 0 in the selection loop.
-  EXPECT_EQ(Run(kToSelection + "key Enter\n" + kIntoBigView + "key F7\nidle\nkey Left\nidle\nkey F6\nidle\nkey F5\n"
+  EXPECT_EQ(Run(kToSelection + "key Enter\n" + kIntoBigView + "key F7\nidle\nkey Left\nidle\nkey F6\nidle\nsnap capture.png\n"
                 "key Enter\n"),
             "Ferrolin.exe");
   ASSERT_EQ(shots.size(), 1u);
@@ -386,7 +380,7 @@ TEST_F(Pelvane, F6WithNoRosetteSelectedDoesNothing) {
 }
 
 TEST_F(Pelvane, TheHelpOfTheBigViewShowsThirteenOfItsFourteenLines) {
-  Run(kToSelection + "key Enter\n" + kIntoBigView + "key F1\nidle\nkey F5\nkey Space\nticks 2000\nkey F5\nkey F10\n");
+  Run(kToSelection + "key Enter\n" + kIntoBigView + "key F1\nidle\nsnap capture.png\nkey Space\nticks 2000\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   ASSERT_EQ(shots[0].help[13], "F10: END.");
   const kit::HelpBox box = kit::LayoutHelpWindow(shots[0].help, 320, 240, 30, kit::kCentredHelp);

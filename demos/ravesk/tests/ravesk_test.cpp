@@ -1,6 +1,6 @@
 // Ravesk's numbers, its drawing routines and scripted headless runs of its main
-// flow in the test process. F5, which Ravesk leaves unused, is trapped by the
-// test to capture the screen and the program's state.
+// flow in the test process, capturing the screen and the program's state at the
+// script's snapshots.
 #include "ravesk/ravesk.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +14,7 @@
 
 #include "kit/marks.h"
 #include "pictures/polygon.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -191,14 +189,9 @@ TEST(RaveskDrawing, F3ShowsThePolygonUntilAKeyThenErasesItAndMarksBody13) {
   auto r = DemoAtStart();
   for (int step = 0; step < 200; ++step) r->SymmetricPolygonStep(), r->AcceptPolygonStep();
   std::vector<std::uint8_t> shown;
-  scr::testing::StartHeadless("idle\nkey F5\n");  // F5 captures and ends the wait
-  scr::AttachHandler(
-      5, [](void* out) {
-        auto& v = *static_cast<std::vector<std::uint8_t>*>(out);
-        v.assign(scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight);
-      },
-      &shown);
-  scr::Arm(5);
+  scr::testing::StartHeadless("idle\nsnap capture.png\nkey x\n");  // a capture; x ends the wait
+  const scr::testing::ScopedCapture capture(
+      [&] { shown.assign(scr::Framebuffer(), scr::Framebuffer() + scr::kWidth * scr::kHeight); });
   scr::SetTextRows(60);
   r->ShowCurrentPolygon();
   ASSERT_EQ(shown.size(), std::size_t(scr::kWidth * scr::kHeight));
@@ -242,25 +235,20 @@ struct Shot : scr::testing::Snapshot {
   bool pending[13];
 };
 
-class RaveskRun : public ::testing::Test {
+class RaveskRun : public scr::testing::ProgramTest<Shot> {
  protected:
   void Run(const std::string& script) {
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &RaveskRun::Capture, this);
-    scr::Arm(5);
-    try {
-      program->RegularPolygonMain();
-    } catch (const scr::ProgramEnd&) {
-      ended = true;
-    } catch (const scr::StartFailure& e) {
-      started = e.file;
-    } catch (const scr::HandOver& h) {
-      started = h.file;
-    }
+    RunMain(script, [this] {
+      try {
+        program->RegularPolygonMain();
+      } catch (const scr::HandOver& h) {
+        started = h.file;
+      }
+    });
+    if (!failed_start.empty()) started = failed_start;
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<RaveskRun*>(self);
-    const Ravesk& r = *t.program;
+  Shot Capture() override {
+    const Ravesk& r = *program;
     Shot s;
     s.px = scr::testing::CurrentScreen().px;
     s.n = r.n;
@@ -273,20 +261,18 @@ class RaveskRun : public ::testing::Test {
     s.help = r.help_lines;
     for (int k = 1; k <= 12; ++k) s.trap[k] = scr::KeyState(k);
     for (int k = 1; k <= 12; ++k) s.pending[k] = scr::KeyPending(k);
-    t.shots.push_back(std::move(s));
+    return s;
   }
 
   std::unique_ptr<Ravesk> program = std::make_unique<Ravesk>();
-  std::vector<Shot> shots;
-  bool ended = false;
   std::string started;  // the program file asked for
 };
 
 // Holds until the program blocks waiting for a key, like idle, but also ends, to
 // fail the test rather than hang it, if the program goes on drawing.
 const std::string kUntilBlocked = "ticks 3000000\n";
-// Captures a shot, and lets it be taken before the script's next key is pressed.
-const std::string kShot = "key F5\nticks 1\n";
+// Captures a shot; the script goes on a tick later.
+const std::string kShot = "snap capture.png\nticks 1\n";
 // From the title page through the principles page to the start figure.
 const std::string kToStartFigure = "idle\nkey Space\nidle\nkey Space\nidle\n";
 
@@ -436,7 +422,7 @@ TEST_F(RaveskRun, F3FreezesTheCurrentPolygonAndTheRunGoesOn) {
   // F3 near the pilot's closest approach, when the polygon is small: no trail
   // comes inside it, so what is grey there is the figure.
   Run(kToStartFigure + "key Space\nkey F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F11\nticks 170000\n" +
-      "key F3\n" + kUntilBlocked + kShot + "ticks 3000\n" + kShot + "key F10\n");
+      "key F3\n" + kUntilBlocked + kShot + "key x\nticks 3000\n" + kShot + "key F10\n");  // x ends the wait
   ASSERT_EQ(shots.size(), 2u);
   const Shot& frozen = shots[0];
   const Shot& later = shots[1];

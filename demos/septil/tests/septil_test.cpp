@@ -1,6 +1,6 @@
-// Scripted headless runs of Septil's main flow in the test process. F5 and F6,
-// which Septil leaves unused, are trapped by the test: F5 captures the screen and
-// the program's state, F6 paints over the menu frames.
+// Scripted headless runs of Septil's main flow in the test process, capturing the
+// screen and the program's state at the script's snapshots. F6, which Septil
+// leaves unused, is trapped by the test to paint over the menu frames.
 #include "septil/septil.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +12,7 @@
 #include <vector>
 
 #include "demos/menu_testing.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -30,23 +28,18 @@ struct Shot : scr::testing::Snapshot {
 // The menu's frames: three choices, four nested boxes each.
 constexpr demos::ChoiceFrames kFrames{3, 140, -70, 30, 4};
 
-class Septil : public ::testing::Test {
+class Septil : public scr::testing::ProgramTest<Shot> {
  protected:
   void Run(const std::string& script) {
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &Septil::Capture, this);
-    scr::AttachHandler(6, &Septil::Scribble, this);
-    scr::Arm(5);
-    scr::Arm(6);
-    try {
+    RunMain(script, [this] {
+      scr::AttachHandler(6, &Septil::Scribble, this);
+      scr::Arm(6);
       program->StationaryPointsMain();
-    } catch (const scr::ProgramEnd&) {
-    }
+    });
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<Septil*>(self);
-    t.shots.push_back({scr::testing::CurrentScreen(), t.program->state,
-                       t.program->selection, t.program->delay.value, scr::KeyState(7), scr::KeyPending(7)});
+  Shot Capture() override {
+    return {scr::testing::CurrentScreen(), program->state, program->selection, program->delay.value,
+            scr::KeyState(7), scr::KeyPending(7)};
   }
   static void Scribble(void*) { demos::testing::ScribbleOverFrames(kFrames, 4); }
   // The frames as they stand in a shot: the selected one yellow, the others grey.
@@ -55,7 +48,6 @@ class Septil : public ::testing::Test {
   }
 
   std::unique_ptr<septil::Septil> program = std::make_unique<septil::Septil>();
-  std::vector<Shot> shots;
 };
 
 // Holds until the program blocks waiting for a key, like idle, but also ends, to
@@ -109,7 +101,7 @@ TEST_F(Septil, StartStateOfEachExperiment) {
 }
 
 TEST_F(Septil, InTheEquilateralExperimentL5StandsAtTheBottomAndL4AtTheTop) {
-  Run(ToStartFigure(2) + "key F5\nticks 10\nkey F10\n");
+  Run(ToStartFigure(2) + "snap capture.png\nticks 10\nkey F10\n");
   ASSERT_EQ(shots.size(), 1u);
   const Shot& s = shots[0];
   const int c3 = 6, c4 = 12;  // colours of bodies 3 (positive y) and 4
@@ -120,10 +112,10 @@ TEST_F(Septil, InTheEquilateralExperimentL5StandsAtTheBottomAndL4AtTheTop) {
 
 TEST_F(Septil, TheMenuClampsTheSelectionAndRedrawsAfterEveryKey) {
   Run("idle\nkey Space\nidle\n"
-      "key F6\nkey Up\nidle\nkey F5\n"                         // Up on choice 1
-      "key F6\nkey Down Down Down Down\nidle\nkey F5\n"        // Down past choice 3
-      "key F6\nkey Space\nkey x\nkey Left\nkey F2\nidle\nkey F5\n"  // keys that only redraw
-      "key Up\nidle\nkey F5\n"
+      "key F6\nkey Up\nidle\nsnap capture.png\n"                         // Up on choice 1
+      "key F6\nkey Down Down Down Down\nidle\nsnap capture.png\n"        // Down past choice 3
+      "key F6\nkey Space\nkey x\nkey Left\nkey F2\nidle\nsnap capture.png\n"  // keys that only redraw
+      "key Up\nidle\nsnap capture.png\n"
       "key Enter\nidle\nkey F10\n");
   ASSERT_EQ(shots.size(), 4u);
   ExpectFrames(shots[0], 1, "Up on choice 1");
@@ -139,7 +131,7 @@ TEST_F(Septil, KeysLeftFromTheStartFigureOrTheAnimationDoNotChooseInTheMenu) {
   // The Enter that ends the start figure's wait stays pending, and so do keys
   // typed during the animation; after F7 the menu waits all the same.
   Run(ToStartFigure(2) + "key Enter\nticks 700\nkey Down Enter x\nticks 700\nkey F7\n" + kUntilBlocked +
-      "key F5\nkey Down\nidle\nkey F5\nkey F10\n");
+      "snap capture.png\nkey Down\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_EQ(shots[0].state.n, 0);
   ExpectFrames(shots[0], 1, "menu after F7");
@@ -148,9 +140,9 @@ TEST_F(Septil, KeysLeftFromTheStartFigureOrTheAnimationDoNotChooseInTheMenu) {
 
 TEST_F(Septil, F7GoesBackToTheMenuWithChoiceOneAndTheSpeedStartsAgain) {
   Run(ToStartFigure(3) +
-      "key Space\nticks 700\nkey F11 F11 F11\nticks 700\nkey F5\n"  // animation, faster
-      "key F7\nidle\nkey F5\n"                                      // the menu
-      "key Enter\nidle\nkey Space\nticks 700\nkey F5\nkey F10\n");  // choice 1 animates
+      "key Space\nticks 700\nkey F11 F11 F11\nticks 700\nsnap capture.png\n"  // animation, faster
+      "key F7\nidle\nsnap capture.png\n"                                      // the menu
+      "key Enter\nidle\nkey Space\nticks 700\nsnap capture.png\nkey F10\n");  // choice 1 animates
   ASSERT_EQ(shots.size(), 3u);
   EXPECT_EQ(shots[0].selection, 3);
   EXPECT_EQ(shots[0].delay, 2048);
@@ -166,9 +158,9 @@ TEST_F(Septil, F7GoesBackToTheMenuWithChoiceOneAndTheSpeedStartsAgain) {
 
 TEST_F(Septil, ASecondF7IsRememberedUntilTheNextAnimationArmsIt) {
   Run(ToStartFigure(2) + "key Space\nticks 700\nkey F7\nidle\n" +
-      "key F7\n" + kUntilBlocked + "key F5\n" +     // pressed in the menu: nothing happens yet
-      "key Enter\n" + kUntilBlocked + "key F5\n" +  // the start figure; F5 ends its wait
-      kUntilBlocked + "key F5\nkey F10\n");        // back in the menu, without animating
+      "key F7\n" + kUntilBlocked + "snap capture.png\n" +     // pressed in the menu: nothing happens yet
+      "key Enter\n" + kUntilBlocked + "snap capture.png\nkey x\n" +  // the start figure; x ends its wait
+      kUntilBlocked + "snap capture.png\nkey F10\n");        // back in the menu, without animating
   ASSERT_EQ(shots.size(), 3u);
   EXPECT_EQ(shots[0].state.n, 0);
   EXPECT_EQ(shots[0].f7, scr::TrapState::kHeld);
@@ -187,8 +179,8 @@ TEST_F(Septil, ASecondF7IsRememberedUntilTheNextAnimationArmsIt) {
 TEST_F(Septil, F3FreezesThePictureAndTheTrailsGoOnWithoutAGap) {
   Run(ToStartFigure(2) +
       "key Space\nticks 3000\nkey F3\n" +
-      kUntilBlocked + "key F5\n" +  // frozen: the program waits for a key; F5 ends the wait
-      "ticks 3000\nkey F5\nkey F10\n");
+      kUntilBlocked + "snap capture.png\nkey x\n" +  // frozen: the program waits for a key; x ends the wait
+      "ticks 3000\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   const Shot& frozen = shots[0];
   const Shot& later = shots[1];
@@ -254,8 +246,8 @@ TEST_F(Septil, F3FreezesThePictureAndTheTrailsGoOnWithoutAGap) {
 TEST_F(Septil, F3InTheMenuReturnsAtOnce) {
   // Two shots in the menu after F3; a figure shown there would be caught by the
   // first shot, in its wait, and by the axes that follow it in the second.
-  Run(ToStartFigure(1) + "key Space\nticks 700\nkey F7\nidle\n" + "key F3\n" + kUntilBlocked + "key F5\n" +
-      kUntilBlocked + "key F5\nkey F10\n");
+  Run(ToStartFigure(1) + "key Space\nticks 700\nkey F7\nidle\n" + "key F3\n" + kUntilBlocked + "snap capture.png\n" +
+      kUntilBlocked + "snap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   for (const Shot& s : shots) {
     EXPECT_EQ(s.state.n, 0);

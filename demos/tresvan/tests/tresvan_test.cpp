@@ -1,6 +1,5 @@
-// Scripted headless runs of Tresvan's main flow in the test process. F5, which
-// Tresvan leaves unused, is trapped by the test to capture the screen and the
-// program's state.
+// Scripted headless runs of Tresvan's main flow in the test process, capturing the
+// screen and the program's state at the script's snapshots.
 #include "tresvan/tresvan.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +12,7 @@
 #include "demos/skeleton.h"
 #include "kit/bigtext.h"
 #include "pictures/planar.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -27,40 +24,28 @@ struct Shot : scr::testing::Snapshot {
   scr::TrapState f1, f11, f12;
 };
 
-class Tresvan : public ::testing::Test {
+class Tresvan : public scr::testing::ProgramTest<Shot> {
  protected:
   // Runs the program on a script; returns the file of a hand-over that failed,
   // or "" when the program ended.
   std::string Run(const std::string& script) {
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &Tresvan::Capture, this);
-    scr::Arm(5);
-    try {
-      program->BraidsMain();
-    } catch (const scr::ProgramEnd&) {
-    } catch (const scr::StartFailure& e) {
-      return e.file;
-    }
-    return "";
+    RunMain(script, [this] { program->BraidsMain(); });
+    return failed_start;
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<Tresvan*>(self);
-    const tresvan::Tresvan& p = *t.program;
-    t.shots.push_back({scr::testing::CurrentScreen(), p.x, p.xn, p.step_count,
-                       p.delay.value, scr::KeyState(1), scr::KeyState(11), scr::KeyState(12)});
+  Shot Capture() override {
+    const tresvan::Tresvan& p = *program;
+    return {scr::testing::CurrentScreen(), p.x, p.xn, p.step_count, p.delay.value, scr::KeyState(1),
+            scr::KeyState(11), scr::KeyState(12)};
   }
   // Whether a row of a shot is the whole row as the layer paints `utf8` from
   // column 1 in colour 7 on a blank row: the text, then blank cells to column 80.
-  static bool RowIs(const Shot& s, int row, const std::string& utf8) {
-    return scr::testing::TextAt(s, row, 1, utf8 + std::string(80 - scr::Cp437(utf8).size(), ' '), 7);
-  }
+  static bool RowIs(const Shot& s, int row, const std::string& utf8) { return scr::testing::RowIs(s, row, utf8); }
   static int PixelOf(const Shot& s, const std::array<double, 3>& p) {
     const tresvan::ScreenPoint q = tresvan::ToScreen(200, p);
     return s.At(static_cast<int>(std::nearbyint(q.x)), static_cast<int>(std::nearbyint(q.y)));
   }
 
   std::unique_ptr<tresvan::Tresvan> program = std::make_unique<tresvan::Tresvan>();
-  std::vector<Shot> shots;
 };
 
 const std::string kToText = "idle\nkey Space\nidle\n";
@@ -69,7 +54,7 @@ const std::string kTwelveF11 = "key F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 
 
 TEST_F(Tresvan, TheTitlePageShowsTheBraidPictureAndItsTexts) {
   // The speed keys are not armed yet: F11 reaches the space-bar wait, which drops it.
-  Run("idle\nkey F11\nidle\nkey F5\nkey F10\n");
+  Run("idle\nkey F11\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 1u);
   const Shot& title = shots[0];
   EXPECT_EQ(title.f1, scr::TrapState::kArmed);
@@ -113,7 +98,7 @@ TEST_F(Tresvan, TheTitlePageShowsTheBraidPictureAndItsTexts) {
 }
 
 TEST_F(Tresvan, F1ShowsTheHelpWindowAboveTheCentreAndRemovesItWithoutATrace) {
-  Run("idle\nkey F5\nkey F1\nidle\nkey F5\nkey Space\nidle\nkey F5\nkey F10\n");
+  Run("idle\nsnap capture.png\nkey F1\nidle\nsnap capture.png\nkey Space\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 3u);
   const kit::HelpLines& lines = program->help_lines;
   ASSERT_EQ(lines.size(), 18u);
@@ -145,7 +130,7 @@ TEST_F(Tresvan, F1ShowsTheHelpWindowAboveTheCentreAndRemovesItWithoutATrace) {
 }
 
 TEST_F(Tresvan, TheTextPageTellsWhereTheBraidsComeFrom) {
-  Run(kToText + "key F5\nkey F10\n");
+  Run(kToText + "snap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 1u);
   const Shot& text = shots[0];
   EXPECT_GT(text.Count(14, 200, 0, 359, 31), 400);  // "The Braids" 2 x 2 at (200, 0)
@@ -177,7 +162,7 @@ TEST_F(Tresvan, TheTextPageTellsWhereTheBraidsComeFrom) {
 
 TEST_F(Tresvan, TheStartPictureShowsTheStartPointsAndTheCentreMarks) {
   // F11 on the text page is not armed yet and changes nothing.
-  Run(kToText + "key F11\nkey Space\nidle\nkey F5\nkey F10\n");
+  Run(kToText + "key F11\nkey Space\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 1u);
   const Shot& start = shots[0];
   EXPECT_EQ(start.f11, scr::TrapState::kArmed);
@@ -202,7 +187,7 @@ TEST_F(Tresvan, TheStartPictureShowsTheStartPointsAndTheCentreMarks) {
 }
 
 TEST_F(Tresvan, The3111StepsAreDrawnWithTrailsAndWhiteHeadsThenFerrolinIsStarted) {
-  const std::string failed = Run(kToStart + kTwelveF11 + "key Space\nidle\nkey F5\nkey Space\n");
+  const std::string failed = Run(kToStart + kTwelveF11 + "key Space\nidle\nsnap capture.png\nkey Space\n");
   EXPECT_EQ(failed, "Ferrolin.exe");
   ASSERT_EQ(shots.size(), 1u);
   const Shot& end = shots[0];
@@ -231,9 +216,9 @@ TEST_F(Tresvan, The3111StepsAreDrawnWithTrailsAndWhiteHeadsThenFerrolinIsStarted
 }
 
 TEST_F(Tresvan, F11AndF12HalveAndDoubleTheDelayWithinOneTo16384) {
-  Run(kToStart + "key Space\nticks 300\nkey F11\nkey F5\n" + kTwelveF11 + "key F5\n" +
-      "key F12 F12 F12 F12 F12 F12 F12 F12 F12 F12 F12 F12 F12 F12 F12\nkey F5\n" + kTwelveF11 + "key F11 F11\n" +
-      "key F5\nidle\nkey F5\nkey F10\n");
+  Run(kToStart + "key Space\nticks 300\nkey F11\nsnap capture.png\n" + kTwelveF11 + "snap capture.png\n" +
+      "key F12 F12 F12 F12 F12 F12 F12 F12 F12 F12 F12 F12 F12 F12 F12\nsnap capture.png\n" + kTwelveF11 + "key F11 F11\n" +
+      "snap capture.png\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 5u);
   EXPECT_EQ(shots[0].delay, 2048);
   EXPECT_EQ(shots[1].delay, 1);      // 13 halvings: the last leaves 1
@@ -246,7 +231,7 @@ TEST_F(Tresvan, F11AndF12HalveAndDoubleTheDelayWithinOneTo16384) {
 }
 
 TEST_F(Tresvan, F1DuringTheDrawingShowsTheHelpWindowAndTheDrawingGoesOn) {
-  Run(kToStart + kTwelveF11 + "key Space\nticks 20000\nkey F1\nidle\nkey F5\nkey Space\nidle\nkey F5\nkey F10\n");
+  Run(kToStart + kTwelveF11 + "key Space\nticks 20000\nkey F1\nidle\nsnap capture.png\nkey Space\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   const Shot& help = shots[0];
   EXPECT_GT(help.step_count, 0);

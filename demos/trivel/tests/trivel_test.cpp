@@ -1,7 +1,7 @@
 // Trivel's experiences computed without a screen, and scripted headless runs of
-// its main flow in the test process. F5 and F4, which Trivel leaves unused, are
-// trapped by the test: F5 captures the screen and the program's state, F4 paints
-// over the menu frames.
+// its main flow in the test process, capturing the screen and the program's state
+// at the script's snapshots. F4, which Trivel leaves unused, is trapped by the
+// test to paint over the menu frames.
 #include "trivel/trivel.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +13,7 @@
 #include <vector>
 
 #include "demos/menu_testing.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -206,24 +204,18 @@ struct Shot : scr::testing::Snapshot {
 // The menu's frames: three choices, four nested boxes each.
 constexpr demos::ChoiceFrames kFrames{3, 100, 51, 142, 4};
 
-class Trivel : public ::testing::Test {
+class Trivel : public scr::testing::ProgramTest<Shot> {
  protected:
   void Run(const std::string& script) {
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &Trivel::Capture, this);
-    scr::AttachHandler(4, &Trivel::Scribble, this);
-    scr::Arm(5);
-    scr::Arm(4);
-    try {
+    RunMain(script, [this] {
+      scr::AttachHandler(4, &Trivel::Scribble, this);
+      scr::Arm(4);
       program->EquilateralConfigurationsMain();
-    } catch (const scr::ProgramEnd&) {
-    }
+    });
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<Trivel*>(self);
-    t.shots.push_back({scr::testing::CurrentScreen(), t.program->model,
-                       t.program->selection, t.program->delay.value, scr::KeyState(6), scr::KeyState(7),
-                       scr::KeyPending(6), scr::KeyPending(7)});
+  Shot Capture() override {
+    return {scr::testing::CurrentScreen(), program->model,    program->selection, program->delay.value,
+            scr::KeyState(6),              scr::KeyState(7),  scr::KeyPending(6), scr::KeyPending(7)};
   }
   static void Scribble(void*) { demos::testing::ScribbleOverFrames(kFrames, 5); }
   // The frames as they stand in a shot: the selected one yellow, the others grey.
@@ -247,7 +239,6 @@ class Trivel : public ::testing::Test {
   }
 
   std::unique_ptr<trivel::Trivel> program = std::make_unique<trivel::Trivel>();
-  std::vector<Shot> shots;
 };
 
 // Holds until the program blocks waiting for a key, like idle, but also ends, to
@@ -263,7 +254,7 @@ TEST_F(Trivel, TheMenuLoadsTheChosenExperience) {
   for (const Experience& e : kExperiences) {
     program = std::make_unique<trivel::Trivel>();
     shots.clear();
-    Run(ToStartFigure(e.choice) + "key F5\nkey F10\n");
+    Run(ToStartFigure(e.choice) + "snap capture.png\nkey F10\n");
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(program->selection, e.choice);
     program->model = shots[0].model;
@@ -275,7 +266,7 @@ TEST_F(Trivel, TheMenuLoadsTheChosenExperience) {
 }
 
 TEST_F(Trivel, TheStartFigureShowsAxesMarkersLabelsCentreOfMassThenTheTriangle) {
-  Run(ToStartFigure(3) + "key F5\nkey Space\nidle\nkey F5\nkey F10\n");
+  Run(ToStartFigure(3) + "snap capture.png\nkey Space\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   const Shot& s = shots[0];
   // Half-axes: the negative halves dark grey, the positive ones light grey.
@@ -311,7 +302,7 @@ TEST_F(Trivel, TheStartFigureShowsAxesMarkersLabelsCentreOfMassThenTheTriangle) 
 }
 
 TEST_F(Trivel, TheAnimationDrawsTrailsInTheirColoursAndWhiteHeads) {
-  Run(ToAnimation(1) + "ticks 20000\nkey F5\nkey F10\n");
+  Run(ToAnimation(1) + "ticks 20000\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 1u);
   const Shot& s = shots[0];
   EXPECT_EQ(s.delay, 16384);
@@ -334,12 +325,12 @@ TEST_F(Trivel, TheAnimationDrawsTrailsInTheirColoursAndWhiteHeads) {
 
 TEST_F(Trivel, TheMenuClampsTheSelectionAndRedrawsAfterEveryKey) {
   Run("idle\nkey Space\nidle\n"
-      "key F4\nkey Up\nidle\nkey F5\n"                             // Up on choice 1
-      "key F4\nkey Down Down Down Down\nidle\nkey F5\n"            // Down past choice 3
-      "key F4\nkey Space\nkey Q\nkey x\nkey Left\nidle\nkey F5\n"  // keys that only redraw
-      "key F4\nkey F6\nidle\nkey F5\n"                             // F6 is disarmed in the menu
-      "key Up\nidle\nkey F5\n"
-      "key Enter\nidle\nkey F5\nkey F10\n");
+      "key F4\nkey Up\nidle\nsnap capture.png\n"                             // Up on choice 1
+      "key F4\nkey Down Down Down Down\nidle\nsnap capture.png\n"            // Down past choice 3
+      "key F4\nkey Space\nkey Q\nkey x\nkey Left\nidle\nsnap capture.png\n"  // keys that only redraw
+      "key F4\nkey F6\nidle\nsnap capture.png\n"                             // F6 is disarmed in the menu
+      "key Up\nidle\nsnap capture.png\n"
+      "key Enter\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 6u);
   ExpectFrames(shots[0], 1, "Up on choice 1");
   ExpectFrames(shots[1], 3, "Down on choice 3");
@@ -360,9 +351,9 @@ TEST_F(Trivel, TheMenuClampsTheSelectionAndRedrawsAfterEveryKey) {
 }
 
 TEST_F(Trivel, F6BeginsTheSameExperienceAgainFromItsStartFigure) {
-  Run(ToAnimation(3) + "key F11 F11\nticks 3000\nkey F5\n" +  // animating, faster
-      "key F6\nidle\nkey F5\n" +                            // the start figure again
-      "key Space\nidle\nkey x\nticks 3000\nkey F5\nkey F10\n");
+  Run(ToAnimation(3) + "key F11 F11\nticks 3000\nsnap capture.png\n" +  // animating, faster
+      "key F6\nidle\nsnap capture.png\n" +                            // the start figure again
+      "key Space\nidle\nkey x\nticks 3000\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 3u);
   EXPECT_EQ(shots[0].delay, 4096);
   EXPECT_NE(shots[0].model.x[0][0], 0);  // the bodies have moved
@@ -384,15 +375,15 @@ TEST_F(Trivel, F6BeginsTheSameExperienceAgainFromItsStartFigure) {
 TEST_F(Trivel, KeysTypedDuringTheAnimationDoNotEndTheStartFigureAfterF6) {
   // More space bars than the space-bar wait drops on its own.
   Run(ToAnimation(1) + "key Space Space Space Space Space Space Space Enter\nticks 300\nkey F6\n" + kUntilBlocked +
-      "key F5\nkey F10\n");
+      "snap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 1u);
   ExpectAtStart(shots[0], "after F6");
   EXPECT_EQ(shots[0].Count(7, 330, 60, 480, 230), 0);  // still waiting for the space bar
 }
 
 TEST_F(Trivel, ASecondF6IsRememberedUntilTheNextAnimationArmsIt) {
-  Run(ToAnimation(2) + "key F6\nidle\nkey F6\nkey F5\n" +  // held: remembered on the start figure
-      "key Space\nidle\nkey x\n" + kUntilBlocked + "key F5\nkey F10\n");
+  Run(ToAnimation(2) + "key F6\nidle\nkey F6\nsnap capture.png\n" +  // held: remembered on the start figure
+      "key Space\nidle\nkey x\n" + kUntilBlocked + "snap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_EQ(shots[0].f6, scr::TrapState::kHeld);
   EXPECT_TRUE(shots[0].f6_pending);
@@ -406,8 +397,8 @@ TEST_F(Trivel, ASecondF6IsRememberedUntilTheNextAnimationArmsIt) {
 }
 
 TEST_F(Trivel, F7GoesBackToTheMenuWithChoiceOneAndF6Disarmed) {
-  Run(ToAnimation(3) + "key F7\nidle\nkey F5\n" +  // the menu
-      "key Enter\nidle\nkey Space\nidle\nkey x\nticks 3000\nkey F5\nkey F10\n");
+  Run(ToAnimation(3) + "key F7\nidle\nsnap capture.png\n" +  // the menu
+      "key Enter\nidle\nkey Space\nidle\nkey x\nticks 3000\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_EQ(shots[0].selection, 1);
   EXPECT_EQ(shots[0].model.n, 0);  // the model was reset
@@ -422,7 +413,7 @@ TEST_F(Trivel, F7GoesBackToTheMenuWithChoiceOneAndF6Disarmed) {
 
 TEST_F(Trivel, F6PressedRightAfterF7FindsItDisarmedInTheMenu) {
   // F6 comes at the first step boundary after F7's jump, before the menu is drawn.
-  Run(ToAnimation(2) + "key F7 F6\nidle\nkey F5\nkey F10\n");
+  Run(ToAnimation(2) + "key F7 F6\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].model.n, 0);
   EXPECT_EQ(shots[0].f6, scr::TrapState::kDisarmed);
@@ -431,10 +422,10 @@ TEST_F(Trivel, F6PressedRightAfterF7FindsItDisarmedInTheMenu) {
 
 TEST_F(Trivel, ASecondF7IsRememberedUntilTheNextAnimationArmsIt) {
   Run(ToAnimation(2) + "key F7\nidle\n" +
-      "key F7\n" + kUntilBlocked + "key F5\n" +   // pressed in the menu: nothing happens yet
-      "key Enter\n" + kUntilBlocked + "key F5\n" +  // the start figure of choice 1
+      "key F7\n" + kUntilBlocked + "snap capture.png\n" +   // pressed in the menu: nothing happens yet
+      "key Enter\n" + kUntilBlocked + "snap capture.png\n" +  // the start figure of choice 1
       "key Space\nidle\nkey x\n" + kUntilBlocked +  // the animation arms F7: back to the menu
-      "key F5\nkey F10\n");
+      "snap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 3u);
   EXPECT_EQ(shots[0].model.n, 0);
   EXPECT_EQ(shots[0].f7, scr::TrapState::kHeld);
@@ -451,8 +442,8 @@ TEST_F(Trivel, ASecondF7IsRememberedUntilTheNextAnimationArmsIt) {
 }
 
 TEST_F(Trivel, F3ShowsTheTriangleUntilAKeyThenErasesItAndTheRunGoesOn) {
-  Run(ToAnimation(1) + "ticks 20000\nkey F3\n" + kUntilBlocked + "key F5\n" +  // F5 ends the wait
-      "ticks 3000\nkey F5\nkey F10\n");
+  Run(ToAnimation(1) + "ticks 20000\nkey F3\n" + kUntilBlocked + "snap capture.png\nkey x\n" +  // x ends the wait
+      "ticks 3000\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   const Shot& frozen = shots[0];
   const Shot& later = shots[1];
@@ -478,8 +469,8 @@ TEST_F(Trivel, F3ShowsTheTriangleUntilAKeyThenErasesItAndTheRunGoesOn) {
 }
 
 TEST_F(Trivel, F3InTheMenuReturnsAtOnce) {
-  Run(ToAnimation(1) + "key F7\nidle\nkey F3\n" + kUntilBlocked + "key F5\n" + kUntilBlocked +
-      "key F5\nkey F10\n");
+  Run(ToAnimation(1) + "key F7\nidle\nkey F3\n" + kUntilBlocked + "snap capture.png\n" + kUntilBlocked +
+      "snap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   for (const Shot& s : shots) {
     EXPECT_EQ(s.model.n, 0);
@@ -495,9 +486,9 @@ TEST_F(Trivel, F1ShowsTheHelpOfEachScreenCentredAndTakesItAwayWithoutATrace) {
   struct Box {
     int x1, y1, x2, y2;
   } boxes[] = {{118, 154, 522, 294}, {150, 170, 490, 262}, {126, 138, 514, 310}};
-  Run("idle\nkey Space\nidle\nkey F1\nidle\nkey F5\nkey Space\nidle\nkey F5\n"
-      "key Enter\nidle\nkey F1\nidle\nkey F5\nkey Space\nidle\nkey F5\n"
-      "key Space\nidle\nkey x\nticks 3000\nkey F1\nidle\nkey F5\nkey Space\nticks 100\nkey F10\n");
+  Run("idle\nkey Space\nidle\nkey F1\nidle\nsnap capture.png\nkey Space\nidle\nsnap capture.png\n"
+      "key Enter\nidle\nkey F1\nidle\nsnap capture.png\nkey Space\nidle\nsnap capture.png\n"
+      "key Space\nidle\nkey x\nticks 3000\nkey F1\nidle\nsnap capture.png\nkey Space\nticks 100\nkey F10\n");
   ASSERT_EQ(shots.size(), 5u);
   for (int i = 0; i < 3; ++i) {
     const Shot& s = shots[2 * i];
@@ -520,8 +511,8 @@ TEST_F(Trivel, TheSpeedKeysStopAtTheirLimitsAndEveryAnimationStartsAt16384) {
   std::string faster, slower;
   for (int i = 0; i < 16; ++i) faster += "key F11\n";
   for (int i = 0; i < 16; ++i) slower += "key F12\n";
-  Run(ToAnimation(1) + faster + "ticks 50\nkey F5\n" + slower + "ticks 50\nkey F5\n" + "key F11\nkey F6\nidle\nkey F5\n" +
-      "key Space\nidle\nkey x\nticks 50\nkey F5\nkey F10\n");
+  Run(ToAnimation(1) + faster + "ticks 50\nsnap capture.png\n" + slower + "ticks 50\nsnap capture.png\n" + "key F11\nkey F6\nidle\nsnap capture.png\n" +
+      "key Space\nidle\nkey x\nticks 50\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 4u);
   EXPECT_EQ(shots[0].delay, 1);
   EXPECT_EQ(shots[1].delay, 16384);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "screen/program_run.h"
 
@@ -19,5 +20,8 @@ bool SameRect(const Snapshot& a, const Snapshot& b, int x1, int y1, int x2, int 
 // Whether `shot` shows `text` (UTF-8) printed at a row and column of the 30-row
 // grid in `colour`, cell for cell as the layer prints it.
 bool TextAt(const Snapshot& shot, int row, int column, const std::string& text, int colour);
+// Whether a whole row of the 30-row grid is `text` (UTF-8) printed from column 1
+// in `colour`, the rest of the row blank.
+bool RowIs(const Snapshot& shot, int row, std::string_view text, int colour = 7);
 
 }  // namespace scr::testing

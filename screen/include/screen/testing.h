@@ -13,7 +13,8 @@ void StartHeadless(const std::string& script = "");
 // Presses a key as the keyboard would (key codes as scr::Inkey gives them).
 void Press(const std::string& code);
 // Calls `watch` wherever a window would be shown the picture (every service of
-// the window and every present) while presents are not held; none: stops.
+// the window and every present) while presents are not held; none: stops. In the
+// test support library (screen_run_support), whose backend watches.
 void WatchPresents(std::function<void()> watch);
 
 }  // namespace scr::testing

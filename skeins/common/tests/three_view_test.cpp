@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 #include "skeins/three_view.h"
 
 namespace {
@@ -171,8 +169,6 @@ TEST_F(ThreeView, ProgramsWithTheirOwnTablesColourBodyIByEntryI) {
   EXPECT_EQ(catalogue.Of(6), 12);
 }
 
-void CaptureScreen(void* ctx) { *static_cast<scr::testing::Snapshot*>(ctx) = scr::testing::CurrentScreen(); }
-
 TEST_F(ThreeView, CurrentConfigurationIsShownUntilAKeyAndErasedExactly) {
   // Odd bodies high, even bodies low and behind: the far edges take colours 2 and 5.
   BodyPositions p{};
@@ -193,11 +189,10 @@ TEST_F(ThreeView, CurrentConfigurationIsShownUntilAKeyAndErasedExactly) {
       {500, 137, 5, 0},
   };
   for (const auto style : {skeins::EdgeStyle::kThick, skeins::EdgeStyle::kPlain}) {
-    scr::testing::StartHeadless("idle\nkey F4\nkey x\n");
+    scr::testing::StartHeadless("idle\nsnap capture.png\nkey x\n");
     scr::SetMode();
     scr::testing::Snapshot during;
-    scr::AttachHandler(4, CaptureScreen, &during);
-    scr::Arm(4);
+    const scr::testing::ScopedCapture capture([&] { during = scr::testing::CurrentScreen(); });
     scr::SetPixel(120, 400, 9);  // a trail point under an edge
     scr::SetPixel(300, 300, 9);  // and one elsewhere
     skeins::ShowCurrentConfiguration(4, p, -20, skeins::CatalogueColours(), style);

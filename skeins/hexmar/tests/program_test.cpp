@@ -1,6 +1,5 @@
 // Scripted headless runs of the two-polygon skein programs' main flow in the test
-// process. F5, which the programs leave unused, is trapped by the test to capture
-// the screen and the program's state wherever the script presses it.
+// process, capturing the screen and the program's state at the script's snapshots.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,9 +11,7 @@
 #include "hexmar/tables.h"
 #include "kit/bigtext.h"
 #include "kit/help.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 #include "skeins/system.h"
 
 namespace {
@@ -74,7 +71,7 @@ std::string Repeat(const std::string& s, int n) {
   return out;
 }
 
-const std::string kCapture = "key F5\n";
+const std::string kCapture = "snap capture.png\n";
 // The title and common pages, to the system table.
 const std::string kToTable = "idle\nkey Space\nidle\nkey Space\n";
 // The delay count from 16384 down to 1.
@@ -93,22 +90,15 @@ std::string ToMenu(int cell, int rows) {
 const std::string kSimultaneous =
     "idle\nkey Enter\nidle\n" + kFastest + "key Space\nidle\nkey Space\nidle\nkey Space\nidle\nkey Space\n";
 
-class Flow : public ::testing::Test {
+class Flow : public scr::testing::ProgramTest<Shot> {
  protected:
   void Run(int bodies, const std::string& script) {
     program = std::make_unique<hexmar::Program>(bodies);
     shots.clear();
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &Flow::Capture, this);
-    scr::Arm(5);
-    try {
-      program->Run();
-    } catch (const scr::ProgramEnd&) {
-    }
+    RunMain(script, [this] { program->Run(); });
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<Flow*>(self);
-    const hexmar::Program& p = *t.program;
+  Shot Capture() override {
+    const hexmar::Program& p = *program;
     Shot s;
     s.px = scr::testing::CurrentScreen().px;
     s.rows = scr::TextRows();
@@ -123,12 +113,11 @@ class Flow : public ::testing::Test {
     s.inclination = p.inclination;
     s.rot_oz = p.rot_oz;
     s.f3 = scr::KeyState(3);
-    t.shots.push_back(std::move(s));
+    return s;
   }
   const Shot& At(std::size_t i) const { return shots.at(i); }
 
   std::unique_ptr<hexmar::Program> program;
-  std::vector<Shot> shots;
 };
 
 kit::HelpLines Lines(void (*setter)(kit::HelpLines&, kit::HelpWindowPoint&), kit::HelpWindowPoint& point) {
@@ -268,9 +257,10 @@ TEST_F(Flow, SimultaneousPresentationCountsCrossingsAndShowsTheRadii) {
   for (const Simultaneous& c : cases) {
     SCOPED_TRACE(c.bodies);
     const int rows = c.bodies == 6 ? 5 : 7;
-    // F5 itself ends the wait of the F3 figure.
+    // After the capture in the wait of the F3 figure, x ends that wait.
     Run(c.bodies, ToMenu(c.cell, rows) + "idle\nkey Enter\nidle\n" + kCapture + kFastest + "key Space\nidle\n" +
-                      kCapture + "idle\nkey Space\nticks 30000\n" + kCapture + "idle\n" + kCapture + "key F1\nidle\n" +
+                      kCapture + "key x\nidle\nkey Space\nticks 30000\n" + kCapture + "idle\n" + kCapture +
+                      "key F1\nidle\n" +
                       kCapture + "key Space\nidle\nkey Space\nidle\n" + kCapture + "key F10\n");
     ASSERT_EQ(shots.size(), 6u);
     kit::HelpWindowPoint point;

@@ -8,9 +8,7 @@
 #include "kit/help.h"
 #include "norvath/pages.h"
 #include "norvath/program.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -52,13 +50,6 @@ TEST(HelpLines, EachScreenShowsAllItsLinesInTheHelpWindow) {
   EXPECT_EQ(catalogue[3], "     -its polar incr\x82ment (green frame).");  // é in code page 437
 }
 
-// Captures the screen at every space-bar wait: the script presses F5 there, and
-// its handler copies the framebuffer.
-struct Capture {
-  std::vector<scr::testing::Snapshot> frames;
-  static void Take(void* ctx) { static_cast<Capture*>(ctx)->frames.push_back(scr::testing::CurrentScreen()); }
-};
-
 bool RowEmpty(const scr::testing::Snapshot& frame, int row) {
   return std::all_of(frame.px.begin() + (row - 1) * 16 * scr::kWidth, frame.px.begin() + row * 16 * scr::kWidth,
                      [](std::uint8_t c) { return c == 0; });
@@ -66,20 +57,20 @@ bool RowEmpty(const scr::testing::Snapshot& frame, int row) {
 
 TEST(Principles, SixPagesInTheirRowsWithNothingOnTheBottomRows) {
   std::string script;
-  for (int p = 0; p < 6; ++p) script += "idle\nkey F5\nkey Space\n";
+  for (int p = 0; p < 6; ++p) script += "idle\nsnap capture.png\nkey Space\n";
   scr::testing::StartHeadless(script);
-  Capture capture;
-  scr::AttachHandler(5, &Capture::Take, &capture);
-  scr::Arm(5);
+  // The screen at every space-bar wait, where the script takes a snapshot.
+  std::vector<scr::testing::Snapshot> frames;
+  const scr::testing::ScopedCapture capture([&] { frames.push_back(scr::testing::CurrentScreen()); });
   scr::SetMode();
   scr::SetTextRows(60);  // the pages switch to the 30-row grid themselves
   scr::FilledBox(0, 0, 639, 479, 4);
   norvath::ShowSkeinPrinciples();
-  ASSERT_EQ(capture.frames.size(), 6u);
+  ASSERT_EQ(frames.size(), 6u);
   EXPECT_EQ(scr::TextRows(), 30);
   const int text_rows[] = {26, 4, 20, 15, 23, 24};
   for (int p = 1; p <= 6; ++p) {
-    const auto& f = capture.frames[p - 1];
+    const auto& f = frames[p - 1];
     SCOPED_TRACE(p);
     EXPECT_GT(f.Count(14, 0, 0, 639, 15), 50);  // heading
     EXPECT_TRUE(RowEmpty(f, 2));
@@ -98,7 +89,7 @@ TEST(Principles, SixPagesInTheirRowsWithNothingOnTheBottomRows) {
     EXPECT_EQ(f.Count(0, 0, 448, 639, 479) + label, 640 * 32);
   }
   // Page 3 quotes its words on one row.
-  EXPECT_TRUE(scr::testing::TextAt(capture.frames[2], 14, 1, "leading quickly to explosion", 7));
+  EXPECT_TRUE(scr::testing::TextAt(frames[2], 14, 1, "leading quickly to explosion", 7));
 }
 
 TEST(TitlePage, FramesPictureAndTextsOverTheScreenAsItStands) {

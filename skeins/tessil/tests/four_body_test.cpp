@@ -9,9 +9,7 @@
 #include <string>
 
 #include "kit/geometry.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -223,11 +221,9 @@ TEST(SystemTable, TenSystemsInTheirCells) {
 
 // The tetrahedron of the start square in the three views, then erased.
 TEST(Tetrahedron, JoinsEveryPairInTheThreeViewsAndErasesItsLines) {
-  scr::testing::StartHeadless("idle\nkey F5\nkey Space\n");
+  scr::testing::StartHeadless("idle\nsnap capture.png\nkey Space\n");
   scr::testing::Snapshot shown;
-  scr::AttachHandler(
-      5, [](void* out) { *static_cast<scr::testing::Snapshot*>(out) = scr::testing::CurrentScreen(); }, &shown);
-  scr::Arm(5);
+  const scr::testing::ScopedCapture capture([&] { shown = scr::testing::CurrentScreen(); });
   scr::SetMode();
   scr::Clear();
   FourBodyState st = Launch(Cell(6));

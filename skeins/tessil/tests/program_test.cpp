@@ -1,6 +1,5 @@
-// Tessil's main flow run in the test process on scripted keys. F5, which Tessil
-// leaves unused, is trapped by the test to capture the screen and the program's
-// state at chosen moments; the pictures of texts are compared with the same texts
+// Tessil's main flow run in the test process on scripted keys, capturing the
+// screen and the program's state at the script's snapshots; the pictures of texts are compared with the same texts
 // drawn by the layer afterwards.
 #include <gtest/gtest.h>
 
@@ -12,9 +11,7 @@
 
 #include "kit/bigtext.h"
 #include "kit/help.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 #include "skeins/three_view.h"
 #include "tessil/program.h"
 
@@ -100,20 +97,13 @@ const std::string kFastest = "key F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F11 F1
 // The start pictures of the simultaneous presentation: bodies, tetrahedron, bodies.
 const std::string kStartPictures = "key Space\nidle\nkey Space\nidle\nkey Space\n";
 
-class TessilFlow : public ::testing::Test {
+class TessilFlow : public scr::testing::ProgramTest<Shot> {
  protected:
   void Run(const std::string& script) {
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &TessilFlow::Capture, this);
-    scr::Arm(5);
-    try {
-      program->Run();
-    } catch (const scr::ProgramEnd&) {
-    }
+    RunMain(script, [this] { program->Run(); });
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<TessilFlow*>(self);
-    const tessil::Program& p = *t.program;
+  Shot Capture() override {
+    const tessil::Program& p = *program;
     Shot s;
     s.px = scr::testing::CurrentScreen().px;
     s.run_steps = p.run_steps;
@@ -132,11 +122,10 @@ class TessilFlow : public ::testing::Test {
       s.record_x1_0 = p.orbit_record.X(1, 0);
       s.record_last = p.orbit_record.last();
     }
-    t.shots.push_back(std::move(s));
+    return s;
   }
 
   std::unique_ptr<tessil::Program> program = std::make_unique<tessil::Program>();
-  std::vector<Shot> shots;
 };
 
 // The end of the simultaneous presentation of every cell: the orbit closed, 30 more
@@ -154,7 +143,7 @@ TEST_F(TessilFlow, SimultaneousRunOfEveryCellEndsThirtyStepsAfterItsClosureWithI
   for (int c = 1; c <= 10; ++c) {
     program = std::make_unique<tessil::Program>();
     shots.clear();
-    Run(kToTable + ChooseCell(c) + ChooseItem(1) + kFastest + kStartPictures + "idle\nkey F5\n");
+    Run(kToTable + ChooseCell(c) + ChooseItem(1) + kFastest + kStartPictures + "idle\nsnap capture.png\n");
     ASSERT_EQ(shots.size(), 1u) << c;
     const Shot& s = shots[0];
     EXPECT_EQ(s.closing_step, cells[c - 1].closing) << c;
@@ -170,8 +159,8 @@ TEST_F(TessilFlow, SimultaneousRunOfEveryCellEndsThirtyStepsAfterItsClosureWithI
 }
 
 TEST_F(TessilFlow, SimultaneousStartPicturesThenTheTrailsOfTheFourBodies) {
-  Run(kToTable + ChooseCell(7) + ChooseItem(1) + "key F5\nkey Space\nidle\nkey F5\nkey Space\nidle\nkey F5\n" +
-      kFastest + "key Space\nidle\nkey F5\n");
+  Run(kToTable + ChooseCell(7) + ChooseItem(1) + "snap capture.png\nkey Space\nidle\nsnap capture.png\nkey Space\nidle\nsnap capture.png\n" +
+      kFastest + "key Space\nidle\nsnap capture.png\n");
   ASSERT_EQ(shots.size(), 4u);
   // The bodies marked at their start, the intro help in force.
   const Shot& bodies = shots[0];
@@ -197,9 +186,11 @@ TEST_F(TessilFlow, SimultaneousStartPicturesThenTheTrailsOfTheFourBodies) {
 }
 
 TEST_F(TessilFlow, SuccessiveBodiesEachRunTheirStepsAndWaitForAnyKeyWhichStaysPending) {
-  // The waits after bodies 1..3 end on F5, the last on Down: the menu then reads it.
-  Run(kToTable + ChooseCell(5) + "key Down\nkey Enter\nticks 100\n" + kFastest + "idle\nkey F5\nidle\nkey F5\nidle\nkey F5\nidle\nkey Down\n" +
-      "idle\nkey F5\n");
+  // The waits after bodies 1..3 end on x, the last on Down: the menu then reads
+  // them, and only Down moves it.
+  Run(kToTable + ChooseCell(5) + "key Down\nkey Enter\nticks 100\n" + kFastest +
+      "idle\nsnap capture.png\nkey x\nidle\nsnap capture.png\nkey x\nidle\nsnap capture.png\nkey x\nidle\nkey Down\n" +
+      "idle\nsnap capture.png\n");
   ASSERT_EQ(shots.size(), 4u);
   // The count of body 1's crossings in 300 steps, drawn beside its label.
   tessil::FourBodyState st;
@@ -237,8 +228,8 @@ TEST_F(TessilFlow, SuccessiveBodiesEachRunTheirStepsAndWaitForAnyKeyWhichStaysPe
 }
 
 TEST_F(TessilFlow, RotationRecordsThenTurnsTheOrbitsAndTheSpaceBarGivesTheMenu) {
-  Run(kToTable + ChooseCell(6) + ChooseItem(3) + "key F5\nkey Down Down Down Left\nidle\nkey F5\n" +
-      "key Space\nidle\nkey F5\n");
+  Run(kToTable + ChooseCell(6) + ChooseItem(3) + "snap capture.png\nkey Down Down Down Left\nidle\nsnap capture.png\n" +
+      "key Space\nidle\nsnap capture.png\n");
   ASSERT_EQ(shots.size(), 3u);
   const Shot& viewer = shots[0];
   EXPECT_EQ(viewer.rows, 60);
@@ -276,7 +267,7 @@ TEST_F(TessilFlow, RotationRecordsThenTurnsTheOrbitsAndTheSpaceBarGivesTheMenu) 
 }
 
 TEST_F(TessilFlow, F7FromTheViewerShowsTheTableOnTheWholeScreen) {
-  Run(kToTable + ChooseCell(3) + ChooseItem(3) + "key F7\nidle\nkey F5\n");
+  Run(kToTable + ChooseCell(3) + ChooseItem(3) + "key F7\nidle\nsnap capture.png\n");
   ASSERT_EQ(shots.size(), 1u);
   const Shot& table = shots[0];
   EXPECT_FALSE(table.viewport.set);
@@ -301,8 +292,8 @@ TEST_F(TessilFlow, F7FromTheViewerShowsTheTableOnTheWholeScreen) {
 TEST_F(TessilFlow, DrawingKeysActOnlyFromTheFirstPresentationOn) {
   // In the first table F3, F6, F7 and F11 are not armed: they reach the key read
   // like any key that is no arrow, and the first one highlights cell 1.
-  Run(kToTable + "key F3 F6 F7 F11\nidle\nkey F5\nkey Right\nkey Enter\nidle\nkey F5\n" + ChooseItem(1) +
-      "key Space\nidle\nkey Space\nidle\nkey Space\nticks 3000\nkey F7\nidle\nkey F3\nidle\nkey F5\n");
+  Run(kToTable + "key F3 F6 F7 F11\nidle\nsnap capture.png\nkey Right\nkey Enter\nidle\nsnap capture.png\n" + ChooseItem(1) +
+      "key Space\nidle\nkey Space\nidle\nkey Space\nticks 3000\nkey F7\nidle\nkey F3\nidle\nsnap capture.png\n");
   ASSERT_EQ(shots.size(), 3u);
   const Shot& table = shots[0];
   EXPECT_EQ(table.At(95, 58), 14);  // cell 1 highlighted
@@ -320,8 +311,8 @@ TEST_F(TessilFlow, DrawingKeysActOnlyFromTheFirstPresentationOn) {
 }
 
 TEST_F(TessilFlow, F3InTheRunShowsTheTetrahedronOfTheCurrentPositionsThenTheRunGoesOn) {
-  Run(kToTable + ChooseCell(2) + ChooseItem(1) + kStartPictures + "ticks 20000\nkey F3\nidle\nkey F5\n" +
-      "key Space\nticks 20000\nkey F5\nkey F10\n");
+  Run(kToTable + ChooseCell(2) + ChooseItem(1) + kStartPictures + "ticks 20000\nkey F3\nidle\nsnap capture.png\n" +
+      "key Space\nticks 20000\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   const Shot& figure = shots[0];
   ASSERT_GT(figure.run_steps, 10);
@@ -341,8 +332,8 @@ TEST_F(TessilFlow, F3InTheRunShowsTheTetrahedronOfTheCurrentPositionsThenTheRunG
 }
 
 TEST_F(TessilFlow, F6BeginsTheSameSystemAgainAndTheSpeedKeysWorkFromTheSetUp) {
-  Run(kToTable + ChooseCell(9) + ChooseItem(1) + "key F11 F11 F11\nkey F5\nkey F12 F12 F12 F12 F12\nkey F5\n" +
-      kStartPictures + "ticks 30000\nkey F6\nidle\nkey F5\nkey Enter\nidle\nkey F5\n");
+  Run(kToTable + ChooseCell(9) + ChooseItem(1) + "key F11 F11 F11\nsnap capture.png\nkey F12 F12 F12 F12 F12\nsnap capture.png\n" +
+      kStartPictures + "ticks 30000\nkey F6\nidle\nsnap capture.png\nkey Enter\nidle\nsnap capture.png\n");
   ASSERT_EQ(shots.size(), 4u);
   EXPECT_EQ(shots[0].delay, 2048);
   EXPECT_EQ(shots[1].delay, 16384);  // not above 16384
@@ -361,9 +352,9 @@ TEST_F(TessilFlow, F6BeginsTheSameSystemAgainAndTheSpeedKeysWorkFromTheSetUp) {
 }
 
 TEST_F(TessilFlow, EachScreenHasItsHelpLinesAndWindow) {
-  Run("idle\nkey F5\nkey Space\nidle\nkey F5\nkey Space\nidle\nkey F5\nkey F1\nidle\nkey F5\nkey Space\n" +
-      ChooseCell(4) + "key F5\n" + ChooseItem(1) + "key F5\n" + kStartPictures +
-      "ticks 5000\nkey F1\nidle\nkey F5\nkey Space\nkey F6\nidle\n" + ChooseItem(3) + "key F1\nidle\nkey F5\n");
+  Run("idle\nsnap capture.png\nkey Space\nidle\nsnap capture.png\nkey Space\nidle\nsnap capture.png\nkey F1\nidle\nsnap capture.png\nkey Space\n" +
+      ChooseCell(4) + "snap capture.png\n" + ChooseItem(1) + "snap capture.png\n" + kStartPictures +
+      "ticks 5000\nkey F1\nidle\nsnap capture.png\nkey Space\nkey F6\nidle\n" + ChooseItem(3) + "key F1\nidle\nsnap capture.png\n");
   ASSERT_EQ(shots.size(), 8u);
   struct Case {
     const char* where;

@@ -1,6 +1,5 @@
-// Scripted headless runs of Durvel's main flow in the test process. F5, which
-// Durvel leaves unused, is trapped by the test to capture the screen and the
-// program's state wherever the script presses it.
+// Scripted headless runs of Durvel's main flow in the test process, capturing the
+// screen and the program's state at the script's snapshots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,9 +10,7 @@
 
 #include "durvel/durvel.h"
 #include "kit/bigtext.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -55,31 +52,20 @@ std::string Repeat(const std::string& s, int n) {
 const std::string kToFrame = "idle\nkey Space\nidle\n";
 const std::string kToStep200 = kToFrame + "key Space\nidle\n";
 // At a wait: capture, then the space bar.
-const std::string kShotAndOn = "key F5\nkey Space\nidle\n";
+const std::string kShotAndOn = "snap capture.png\nkey Space\nidle\n";
 
-class Durvel : public ::testing::Test {
+class Durvel : public scr::testing::ProgramTest<Shot> {
  protected:
   void Run(const std::string& script) {
     program = std::make_unique<durvel::Durvel>();
     shots.clear();
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &Durvel::Capture, this);
-    scr::Arm(5);
-    try {
-      program->MethodMain();
-    } catch (const scr::ProgramEnd&) {
-    } catch (const scr::StartFailure& e) {
-      failed_start = e.file;
-    }
+    RunMain(script, [this] { program->MethodMain(); });
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<Durvel*>(self);
-    t.shots.push_back({CurrentScreen(), t.program->step, scr::KeyState(6), scr::KeyPending(6), t.program->help_lines});
+  Shot Capture() override {
+    return {CurrentScreen(), program->step, scr::KeyState(6), scr::KeyPending(6), program->help_lines};
   }
 
   std::unique_ptr<durvel::Durvel> program;
-  std::vector<Shot> shots;
-  std::string failed_start;
 };
 
 kit::HelpLines Lines(std::initializer_list<std::string_view> text) {
@@ -96,7 +82,7 @@ const kit::HelpLines kComparisonHelp =
            "F8....return to APPROACHES", "F9....to go to SYNOPTIC", "F10...END"});
 
 TEST_F(Durvel, MethodsPageWithItsHelpWindow) {
-  Run("idle\nkey F5\nidle\nkey F1\nidle\nkey F5\nkey Space\nidle\nkey F5\nkey F10\n");
+  Run("idle\nsnap capture.png\nidle\nkey F1\nidle\nsnap capture.png\nkey Space\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 3u);
   const Shot page = shots[0];
   const Shot help = shots[1];
@@ -143,7 +129,7 @@ TEST_F(Durvel, MethodsPageWithItsHelpWindow) {
 }
 
 TEST_F(Durvel, TheFrameOfTheComparison) {
-  Run(kToFrame + "key F5\nkey F10\n");
+  Run(kToFrame + "snap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 1u);
   const Shot& s = shots[0];
   EXPECT_EQ(s.step, 0);
@@ -251,11 +237,11 @@ TEST_F(Durvel, TheCommentaryPausesAtItsStepsAndKeepsTheRowsItDoesNotName) {
 }
 
 TEST_F(Durvel, TheHelpWindowInTheComparisonReturnsToItWithoutATrace) {
-  Run(kToStep200 + "key F5\nkey F10\n");
+  Run(kToStep200 + "snap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 1u);
   const Shot plain = shots[0];
 
-  Run(kToFrame + "key Space\nticks 6000\nkey F1\nidle\nkey F5\nkey Space\nidle\nkey F5\nkey F10\n");
+  Run(kToFrame + "key Space\nticks 6000\nkey F1\nidle\nsnap capture.png\nkey Space\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   const Shot& help = shots[0];
   EXPECT_GT(help.step, 1);
@@ -284,14 +270,14 @@ TEST_F(Durvel, TheHelpWindowInTheComparisonReturnsToItWithoutATrace) {
 namespace {
 
 TEST_F(Durvel, F6BeginsTheComparisonAgainAndIsArmedAgainOnlyAfterTheSpaceBar) {
-  Run(kToFrame + "key F5\n" +                                // 0: the first frame
-      "key Space\nidle\nkey F5\n" +                          // 1: step 200
+  Run(kToFrame + "snap capture.png\n" +                                // 0: the first frame
+      "key Space\nidle\nsnap capture.png\n" +                          // 1: step 200
       Repeat("key Space\nidle\n", 4) +                       // the wait of step 2100
-      "key Space\nticks 26000\nkey F5\nkey F6\nidle\n" +     // 2: running; F6
-      "key F5\n" +                                           // 3: the frame again
-      "idle\nkey F6\nidle\nkey F5\n" +                       // 4: F6 in its wait
-      "key Space\nidle\nkey F5\n" +                          // 5: the frame once more
-      "key Space\nidle\nkey F5\nkey F10\n");                 // 6: step 200
+      "key Space\nticks 26000\nsnap capture.png\nkey F6\nidle\n" +     // 2: running; F6
+      "snap capture.png\n" +                                           // 3: the frame again
+      "idle\nkey F6\nidle\nsnap capture.png\n" +                       // 4: F6 in its wait
+      "key Space\nidle\nsnap capture.png\n" +                          // 5: the frame once more
+      "key Space\nidle\nsnap capture.png\nkey F10\n");                 // 6: step 200
   ASSERT_EQ(shots.size(), 7u);
   EXPECT_GT(shots[2].step, 2300);
   EXPECT_LT(shots[2].step, 2700);
@@ -317,10 +303,10 @@ TEST_F(Durvel, F6BeginsTheComparisonAgainAndIsArmedAgainOnlyAfterTheSpaceBar) {
 }
 
 TEST_F(Durvel, F6BeforeTheFirstRunIsDroppedAndAfterTheLastOneBeginsAgain) {
-  Run("idle\nkey F6\nidle\nkey Space\nidle\nkey F6\nidle\nkey F5\n" +  // 0: F6 on the page and the frame
-      std::string("key Space\nidle\nkey F5\n") +                       // 1: the run goes on to step 200
-      Repeat("key Space\nidle\n", 6) + "key F5\n" +                    // 2: the end
-      "key F6\nidle\nkey F5\nkey F10\n");                              // 3: F6 there
+  Run("idle\nkey F6\nidle\nkey Space\nidle\nkey F6\nidle\nsnap capture.png\n" +  // 0: F6 on the page and the frame
+      std::string("key Space\nidle\nsnap capture.png\n") +                       // 1: the run goes on to step 200
+      Repeat("key Space\nidle\n", 6) + "snap capture.png\n" +                    // 2: the end
+      "key F6\nidle\nsnap capture.png\nkey F10\n");                              // 3: F6 there
   ASSERT_EQ(shots.size(), 4u);
   EXPECT_EQ(shots[0].step, 0);
   EXPECT_EQ(shots[0].f6, scr::TrapState::kDisarmed);
@@ -334,8 +320,8 @@ TEST_F(Durvel, F6BeforeTheFirstRunIsDroppedAndAfterTheLastOneBeginsAgain) {
 }
 
 TEST_F(Durvel, HundredRestartsBehaveAsTheFirst) {
-  Run(kToFrame + "key Space\nidle\nkey F5\n" + Repeat("key F6\nidle\nkey Space\nticks 700\n", 100) +
-      "key F6\nidle\nkey Space\nidle\nkey F5\nkey F10\n");
+  Run(kToFrame + "key Space\nidle\nsnap capture.png\n" + Repeat("key F6\nidle\nkey Space\nticks 700\n", 100) +
+      "key F6\nidle\nkey Space\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_EQ(shots[1].step, 200);
   EXPECT_EQ(shots[1].px, shots[0].px);

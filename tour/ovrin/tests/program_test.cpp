@@ -1,7 +1,5 @@
-// Scripted headless runs of Ovrin's main flow in the test process. F5, which Ovrin
-// leaves unused, is trapped by the test to capture the screen and the help lines
-// wherever the script presses it (a press during a timed wait ends that wait, as
-// any key does).
+// Scripted headless runs of Ovrin's main flow in the test process, capturing the
+// screen and the help lines at the script's snapshots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,14 +9,13 @@
 
 #include "kit/bigtext.h"
 #include "ovrin/ovrin.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
 using scr::testing::CurrentScreen;
 using scr::testing::RenderOnBlank;
+using scr::testing::RowIs;
 using scr::testing::SameRect;
 using scr::testing::Snapshot;
 
@@ -44,16 +41,6 @@ bool BigTextAt(const Snapshot& shot, const std::string& text, int xs, int ys, in
   const Snapshot r = RenderOnBlank([&] { kit::DrawBigText(text, xs, ys, x, y, colour, 0); });
   const Box b = BigTextBox(text, xs, ys, x, y);
   return SameRect(shot, r, b.x1, b.y1, b.x2, b.y2);
-}
-
-// A whole row of the 30-row grid: the text from column 1 as printed, the rest black.
-bool RowIs(const Snapshot& shot, int row, std::string_view text, int colour) {
-  const Snapshot r = RenderOnBlank([&] {
-    scr::SetTextColour(colour);
-    scr::Locate(row, 1);
-    scr::Print(text, false);
-  });
-  return SameRect(shot, r, 0, (row - 1) * 16, 639, row * 16 - 1);
 }
 
 // Pixels lit outside the given boxes.
@@ -83,39 +70,22 @@ bool SameOutsideHelpBox(const Shot& a, const Shot& b) {
   return true;
 }
 
-// At a timed or space-bar wait: capture (which ends a timed wait).
-const std::string kShot = "idle\nkey F5\n";
+// At a timed or space-bar wait: capture; a timed wait then runs out.
+const std::string kShot = "idle\nsnap capture.png\nticks 1\n";
 // A timed wait that runs out.
 const std::string kWaitRunsOut = "idle\nticks 1\n";
 
-class Ovrin : public ::testing::Test {
+class Ovrin : public scr::testing::ProgramTest<Shot> {
  protected:
   void Run(const std::string& script) {
     program = std::make_unique<ovrin::Ovrin>();
     shots.clear();
-    failed_start.clear();
-    ended = false;
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &Ovrin::Capture, this);
-    scr::Arm(5);
-    try {
-      program->TitleMain();
-    } catch (const scr::ProgramEnd&) {
-      ended = true;
-    } catch (const scr::StartFailure& e) {
-      failed_start = e.file;
-      last = {CurrentScreen(), {}};
-    }
+    RunMain(script, [this] { program->TitleMain(); });
+    if (!failed_start.empty()) last = {CurrentScreen(), {}};
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<Ovrin*>(self);
-    t.shots.push_back({CurrentScreen(), t.program->help_lines});
-  }
+  Shot Capture() override { return {CurrentScreen(), program->help_lines}; }
 
   std::unique_ptr<ovrin::Ovrin> program;
-  std::vector<Shot> shots;
-  std::string failed_start;
-  bool ended = false;
   Shot last;  // the screen when a start failed
 };
 
@@ -310,7 +280,7 @@ TEST_F(Ovrin, F9AndF10LeaveAtAnyMoment) {
        kWaitRunsOut + kWaitRunsOut + kWaitRunsOut + kWaitRunsOut + kWaitRunsOut + "idle\nkey F1\nidle\nkey F10\n", ""},
   };
   for (const Case& c : cases) {
-    Run(c.script + "idle\nkey F5\n");
+    Run(c.script + "idle\nsnap capture.png\n");
     EXPECT_TRUE(shots.empty()) << c.where;
     EXPECT_EQ(failed_start, c.failed) << c.where;
     EXPECT_EQ(ended, std::string(c.failed).empty()) << c.where;

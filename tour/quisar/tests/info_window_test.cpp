@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "panel_testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -165,16 +166,14 @@ struct WindowRun {
   std::string key;
 };
 
-void CaptureInto(void* shot) { *static_cast<Shot*>(shot) = CurrentScreen(); }
-
-// Shows the window over the background; F5 captures it while it waits.
+// Shows the window over the background; the script's snapshot captures it while it
+// waits.
 WindowRun ShowOver(const InfoLines& lines, int x, int y, const std::string& script) {
   WindowRun run;
   scr::testing::StartHeadless(script);
   scr::SetMode();
   scr::SetTextRows(60);
-  scr::AttachHandler(5, &CaptureInto, &run.shown);
-  scr::Arm(5);
+  const scr::testing::ScopedCapture capture([&] { run.shown = CurrentScreen(); });
   scr::AttachHandler(1, nullptr);
   scr::Arm(1);
   DrawBackground();
@@ -191,7 +190,7 @@ TEST(InfoWindow, DrawnOverThePictureAndRemovedWithoutATrace) {
     InfoWindowPoint point;
     SetPanelInfoText(s, lines, point);
     const InfoWindowLayout w = LayoutInfoWindow(lines, point.x, point.y);
-    const WindowRun run = ShowOver(lines, point.x, point.y, "idle\nkey F5\nkey q\n");
+    const WindowRun run = ShowOver(lines, point.x, point.y, "idle\nsnap capture.png\nkey q\n");
     EXPECT_EQ(run.key, "q");
     EXPECT_EQ(run.after.px, background.px);
 

@@ -1,7 +1,7 @@
-// Scripted headless runs of Quisar's main flow in the test process. F5, which the
-// panel leaves disarmed, is trapped by the test to capture the screen and the
-// program's state wherever the script presses it. In the test process no other
-// program file stands beside the panel, so every start fails with its file name.
+// Scripted headless runs of Quisar's main flow in the test process, capturing the
+// screen and the program's state at the script's snapshots. In the test process no
+// other program file stands beside the panel, so every start fails with its file
+// name.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 
 #include "kit/bigtext.h"
 #include "panel_testing.h"
+#include "screen/program_fixture.h"
 
 namespace {
 
@@ -28,37 +29,22 @@ struct State {
   int rows = 0;
 };
 
-class QuisarFlow : public ::testing::Test {
+class QuisarFlow : public scr::testing::ProgramTest<State> {
  protected:
   void Run(const std::string& script) {
     program = std::make_unique<Quisar>();
-    states.clear();
-    ended = false;
-    failed_start.clear();
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &QuisarFlow::Take, this);
-    scr::Arm(5);
-    try {
-      program->SynopticMain();
-    } catch (const scr::ProgramEnd&) {
-      ended = true;
-    } catch (const scr::StartFailure& e) {
-      failed_start = e.file;
-    }
+    shots.clear();
+    RunMain(script, [this] { program->SynopticMain(); });
     last = CurrentScreen();
     last_colour = scr::TextColour();
   }
-  static void Take(void* self) {
-    auto& t = *static_cast<QuisarFlow*>(self);
-    t.states.push_back({CurrentScreen(), t.program->panel_selection, t.program->info_lines, t.program->panel_key,
-                        scr::KeyState(1), scr::KeyPending(1), scr::KeyState(8), scr::KeyState(10),
-                        scr::TextRows()});
+  State Capture() override {
+    return {CurrentScreen(),   program->panel_selection, program->info_lines, program->panel_key,
+            scr::KeyState(1),  scr::KeyPending(1),       scr::KeyState(8),    scr::KeyState(10),
+            scr::TextRows()};
   }
 
   std::unique_ptr<Quisar> program;
-  std::vector<State> states;
-  bool ended = false;
-  std::string failed_start;
   Shot last;
   int last_colour = 0;
 };
@@ -78,16 +64,16 @@ void ExpectWindowOf(const State& s, int selection) {
 }
 
 TEST_F(QuisarFlow, TheFirstWindowIsTheOperatingProcedureWithNoCellYellow) {
-  Run("idle\nkey F5\nkey F10\n");
-  ASSERT_EQ(states.size(), 1u);
-  ExpectWindowOf(states[0], 0);
+  Run("idle\nsnap capture.png\nkey F10\n");
+  ASSERT_EQ(shots.size(), 1u);
+  ExpectWindowOf(shots[0], 0);
   const InfoWindowLayout w = LayoutOf(0);
-  for (int n = 1; n <= kCells; ++n) EXPECT_EQ(states[0].shot.At(CellCornerOf(n).x, CellCornerOf(n).y), 8) << n;
+  for (int n = 1; n <= kCells; ++n) EXPECT_EQ(shots[0].shot.At(CellCornerOf(n).x, CellCornerOf(n).y), 8) << n;
   for (int k = 1; k <= w.lines; ++k)
-    EXPECT_TRUE(PanelTextAt(states[0].shot, w.row + k - 1, w.print_column, states[0].lines[k - 1], 7)) << k;
-  EXPECT_EQ(states[0].f1, scr::TrapState::kArmed);
-  EXPECT_EQ(states[0].f8, scr::TrapState::kArmed);
-  EXPECT_EQ(states[0].f10, scr::TrapState::kArmed);
+    EXPECT_TRUE(PanelTextAt(shots[0].shot, w.row + k - 1, w.print_column, shots[0].lines[k - 1], 7)) << k;
+  EXPECT_EQ(shots[0].f1, scr::TrapState::kArmed);
+  EXPECT_EQ(shots[0].f8, scr::TrapState::kArmed);
+  EXPECT_EQ(shots[0].f10, scr::TrapState::kArmed);
   EXPECT_TRUE(ended);
 }
 
@@ -104,18 +90,18 @@ TEST_F(QuisarFlow, EveryKeyShowsTheWindowOfTheSelectionOverItsFrame) {
       {"Right", 1}, {"a", 1},     {"Esc", 1},   {"Space", 1}, {"F2", 1},    {"F3", 1},    {"F4", 1},
       {"F6", 1},    {"F7", 1},    {"F9", 1},    {"F11", 1},   {"F12", 1},   {"Tab", 1},   {"Down", 5},
   };
-  std::string script = "idle\nkey F5\n";
-  for (const auto& m : moves) script += std::string("key ") + m.key + "\nidle\nkey F5\n";
+  std::string script = "idle\nsnap capture.png\n";
+  for (const auto& m : moves) script += std::string("key ") + m.key + "\nidle\nsnap capture.png\n";
   Run(script + "key Enter\n");
-  ASSERT_EQ(states.size(), std::size(moves) + 1);
-  ExpectWindowOf(states[0], 0);
+  ASSERT_EQ(shots.size(), std::size(moves) + 1);
+  ExpectWindowOf(shots[0], 0);
   for (std::size_t i = 0; i < std::size(moves); ++i) {
     SCOPED_TRACE(std::string("after ") + moves[i].key + " (move " + std::to_string(i + 1) + ")");
-    ExpectWindowOf(states[i + 1], moves[i].selection);
+    ExpectWindowOf(shots[i + 1], moves[i].selection);
     const std::string name = moves[i].key;
     const bool extended = name == "Up" || name == "Down" || name == "Left" || name == "Right" ||
                           (name.size() > 1 && name[0] == 'F');
-    EXPECT_EQ(states[i + 1].key.size(), extended ? 2u : 1u);  // the key that closed the window before
+    EXPECT_EQ(shots[i + 1].key.size(), extended ? 2u : 1u);  // the key that closed the window before
   }
   // Enter removed the last window: the panel of cell 5 exactly, then the start.
   EXPECT_EQ(failed_start, "Kolmar.exe");
@@ -138,31 +124,31 @@ TEST_F(QuisarFlow, EnterOnEachCellStartsItsProgram) {
 }
 
 TEST_F(QuisarFlow, F1IsSwallowedInTheWindows) {
-  Run("idle\nkey Right\nidle\nkey F5\nkey F1\nidle\nkey F5\nkey F1 F1 F1\nidle\nkey F5\nkey Down\nidle\nkey F5\n"
+  Run("idle\nkey Right\nidle\nsnap capture.png\nkey F1\nidle\nsnap capture.png\nkey F1 F1 F1\nidle\nsnap capture.png\nkey Down\nidle\nsnap capture.png\n"
       "key F10\n");
-  ASSERT_EQ(states.size(), 4u);
-  ExpectWindowOf(states[0], 1);
+  ASSERT_EQ(shots.size(), 4u);
+  ExpectWindowOf(shots[0], 1);
   for (int i = 1; i <= 2; ++i) {
     // Still the window that Right opened: F1 closed nothing.
-    EXPECT_EQ(states[i].key, scr::key::kRight) << i;
-    EXPECT_EQ(states[i].shot.px, states[0].shot.px) << i;
-    EXPECT_EQ(states[i].f1, scr::TrapState::kArmed) << i;
-    EXPECT_FALSE(states[i].f1_pending) << i;
+    EXPECT_EQ(shots[i].key, scr::key::kRight) << i;
+    EXPECT_EQ(shots[i].shot.px, shots[0].shot.px) << i;
+    EXPECT_EQ(shots[i].f1, scr::TrapState::kArmed) << i;
+    EXPECT_FALSE(shots[i].f1_pending) << i;
   }
-  ExpectWindowOf(states[3], 5);
+  ExpectWindowOf(shots[3], 5);
   EXPECT_TRUE(ended);
 }
 
 TEST_F(QuisarFlow, TenKeysPressedDuringTheThumbnailsAreDropped) {
   // F1 is not armed yet: it reaches the key read and counts as one of the ten.
-  Run("ticks 2000\nkey F1 Right Right Right Right Right Right Right Right Right\nidle\nkey F5\nkey F10\n");
-  ASSERT_EQ(states.size(), 1u);
-  ExpectWindowOf(states[0], 0);
-  EXPECT_EQ(states[0].key, "");
+  Run("ticks 2000\nkey F1 Right Right Right Right Right Right Right Right Right\nidle\nsnap capture.png\nkey F10\n");
+  ASSERT_EQ(shots.size(), 1u);
+  ExpectWindowOf(shots[0], 0);
+  EXPECT_EQ(shots[0].key, "");
   // An eleventh closes the first window at once.
-  Run("ticks 2000\nkey F1 Right Right Right Right Right Right Right Right Right Down\nidle\nkey F5\nkey F10\n");
-  ASSERT_EQ(states.size(), 1u);
-  ExpectWindowOf(states[0], 4);
+  Run("ticks 2000\nkey F1 Right Right Right Right Right Right Right Right Right Down\nidle\nsnap capture.png\nkey F10\n");
+  ASSERT_EQ(shots.size(), 1u);
+  ExpectWindowOf(shots[0], 4);
 }
 
 TEST_F(QuisarFlow, NavigationKeysActInTheThumbnailsAndInTheWindows) {
@@ -195,9 +181,9 @@ TEST_F(QuisarFlow, NavigationKeysActInTheThumbnailsAndInTheWindows) {
 }
 
 TEST_F(QuisarFlow, EnterWithNoCellFramedShowsTheClosingScreen) {
-  Run("idle\nkey Enter\nidle\nkey F5\nkey F1\nidle\nkey F5\nkey Space\n");
-  ASSERT_EQ(states.size(), 2u);
-  const State& s = states[0];
+  Run("idle\nkey Enter\nidle\nsnap capture.png\nkey F1\nidle\nsnap capture.png\nkey Space\n");
+  ASSERT_EQ(shots.size(), 2u);
+  const State& s = shots[0];
   EXPECT_EQ(s.f1, scr::TrapState::kDisarmed);
   EXPECT_EQ(s.f8, scr::TrapState::kArmed);
   EXPECT_EQ(s.f10, scr::TrapState::kArmed);
@@ -218,7 +204,7 @@ TEST_F(QuisarFlow, EnterWithNoCellFramedShowsTheClosingScreen) {
   EXPECT_GT(s.shot.Count(14, 248, 140, 367, 155), 300);  // "MERCI"
   EXPECT_GT(s.shot.Count(14, 80, 240, 559, 255), 1000);
   // F1 now reaches the key read and is dropped by the space-bar wait.
-  EXPECT_EQ(states[1].shot.px, s.shot.px);
+  EXPECT_EQ(shots[1].shot.px, s.shot.px);
   // The space bar ends the program on a clear screen, the text colour at 7.
   EXPECT_TRUE(ended);
   EXPECT_EQ(last.Count(0, 0, 0, 639, 479), 640 * 480);

@@ -1,6 +1,5 @@
-// Scripted headless runs of Talmec's main flow in the test process. F5, which
-// Talmec leaves unused, is trapped by the test to capture the screen and the
-// program's state wherever the script presses it.
+// Scripted headless runs of Talmec's main flow in the test process, capturing the
+// screen and the program's state at the script's snapshots.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,9 +7,7 @@
 #include <vector>
 
 #include "kit/bigtext.h"
-#include "screen/screen.h"
-#include "screen/test_screen.h"
-#include "screen/testing.h"
+#include "screen/program_fixture.h"
 #include "talmec/talmec.h"
 
 namespace {
@@ -55,38 +52,24 @@ std::vector<std::pair<int, int>> AllScreens() {
 // From the review page to the wait after screen k (1 = chapter 1, screen 1).
 std::string ToScreen(int k) { return "idle\n" + Repeat("key Space\nidle\n", k); }
 // At a wait: capture, then the space bar.
-const std::string kShotAndOn = "key F5\nkey Space\nidle\n";
+const std::string kShotAndOn = "snap capture.png\nkey Space\nidle\n";
 
-class Talmec : public ::testing::Test {
+class Talmec : public scr::testing::ProgramTest<Shot> {
  protected:
   void Run(const std::string& script) {
     program = std::make_unique<talmec::Talmec>();
     shots.clear();
-    failed_start.clear();
-    ended = false;
-    scr::testing::StartHeadless(script);
-    scr::AttachHandler(5, &Talmec::Capture, this);
-    scr::Arm(5);
-    try {
-      program->ApproachesMain();
-    } catch (const scr::ProgramEnd&) {
-      ended = true;
-    } catch (const scr::StartFailure& e) {
-      failed_start = e.file;
-    }
+    RunMain(script, [this] { program->ApproachesMain(); });
   }
-  static void Capture(void* self) {
-    auto& t = *static_cast<Talmec*>(self);
-    t.shots.push_back(
-        {CurrentScreen(), t.program->chapter, t.program->screen, scr::KeyState(8), t.program->help_lines});
+  Shot Capture() override {
+    return {CurrentScreen(), program->chapter, program->screen, scr::KeyState(8), program->help_lines};
+  }
+  void AfterCapture() override {
     // A mark in a corner that no page draws on: a page drawn anew has none.
-    if (t.mark_after_capture) scr::SetPixel(639, 479, 15);
+    if (mark_after_capture) scr::SetPixel(639, 479, 15);
   }
 
   std::unique_ptr<talmec::Talmec> program;
-  std::vector<Shot> shots;
-  std::string failed_start;
-  bool ended = false;
   bool mark_after_capture = false;
 };
 
@@ -105,7 +88,7 @@ bool IsReviewPage(const Shot& s) {
 }
 
 TEST_F(Talmec, ReviewPageWithItsHelpWindow) {
-  Run("idle\nkey F5\nkey F1\nidle\nkey F5\nkey Space\nidle\nkey F5\nkey F10\n");
+  Run("idle\nsnap capture.png\nkey F1\nidle\nsnap capture.png\nkey Space\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 3u);
   EXPECT_TRUE(ended);
   const Shot& page = shots[0];
@@ -239,8 +222,8 @@ TEST_F(Talmec, TheLinesOfEveryScreenFitAboveTheBottomRows) {
 }
 
 TEST_F(Talmec, F8DuringTheBraidAbandonsItAndTheChaptersRunAgainFromChapterOne) {
-  Run("idle\nkey F5\nkey Space\nidle\nkey F5\nkey Space\n" + Repeat("idle\nkey Space\n", 2) +
-      "idle\nkey F5\nkey F10\n");
+  Run("idle\nsnap capture.png\nkey Space\nidle\nsnap capture.png\nkey Space\n" + Repeat("idle\nkey Space\n", 2) +
+      "idle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 3u);
   const Shot review = shots[0];
   const Shot first_screen = shots[1];
@@ -249,7 +232,7 @@ TEST_F(Talmec, F8DuringTheBraidAbandonsItAndTheChaptersRunAgainFromChapterOne) {
   ASSERT_EQ(braid.screen, 1);
 
   // The braid is drawn some way into its picture when F8 is pressed.
-  Run(ToScreen(3) + "key Space\nticks 26000\nkey F5\nkey F8\nidle\nkey F5\nkey Space\nidle\nkey F5\nkey F10\n");
+  Run(ToScreen(3) + "key Space\nticks 26000\nsnap capture.png\nkey F8\nidle\nsnap capture.png\nkey Space\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 3u);
   const Shot& during = shots[0];
   EXPECT_EQ(during.chapter, 3);
@@ -269,13 +252,13 @@ TEST_F(Talmec, F8DuringTheBraidAbandonsItAndTheChaptersRunAgainFromChapterOne) {
 }
 
 TEST_F(Talmec, F8OnEveryChapterScreenReturnsToTheReviewPageAndAgainShowsItAnew) {
-  Run("idle\nkey F5\nkey F10\n");
+  Run("idle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 1u);
   const Shot review = shots[0];
   mark_after_capture = true;
   for (int k = 1; k <= 10; ++k) {
     SCOPED_TRACE(k);
-    Run(ToScreen(k) + "key F5\nkey F8\nidle\nkey F5\nkey F8\nidle\nkey F5\nkey F10\n");
+    Run(ToScreen(k) + "snap capture.png\nkey F8\nidle\nsnap capture.png\nkey F8\nidle\nsnap capture.png\nkey F10\n");
     ASSERT_EQ(shots.size(), 3u);
     EXPECT_EQ(shots[0].chapter, AllScreens()[k - 1].first);
     for (const int i : {1, 2}) {
@@ -290,12 +273,12 @@ TEST_F(Talmec, F8OnEveryChapterScreenReturnsToTheReviewPageAndAgainShowsItAnew) 
 }
 
 TEST_F(Talmec, AHundredReturnsToTheReviewPageBehaveAsTheFirst) {
-  Run("idle\nkey F5\nkey Space\nidle\nkey F5\nkey F10\n");
+  Run("idle\nsnap capture.png\nkey Space\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   const Shot review = shots[0];
   const Shot first_screen = shots[1];
   // Each time into the colinear picture, then back.
-  Run(Repeat("idle\nkey Space\nticks 33000\nkey F8\n", 100) + "idle\nkey F5\nkey Space\nidle\nkey F5\nkey F10\n");
+  Run(Repeat("idle\nkey Space\nticks 33000\nkey F8\n", 100) + "idle\nsnap capture.png\nkey Space\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_EQ(shots[0].px, review.px);
   EXPECT_EQ(shots[0].f8, scr::TrapState::kArmed);
@@ -304,12 +287,12 @@ TEST_F(Talmec, AHundredReturnsToTheReviewPageBehaveAsTheFirst) {
 }
 
 TEST_F(Talmec, HelpWindowDuringAPictureAndThePictureGoesOn) {
-  Run(ToScreen(1) + "key F5\nkey F10\n");
+  Run(ToScreen(1) + "snap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 1u);
   const Shot plain = shots[0];
 
   // Into the colinear picture, before the equilateral one begins.
-  Run("idle\nkey Space\nticks 33000\nkey F1\nidle\nkey F5\nkey Space\nidle\nkey F5\nkey F10\n");
+  Run("idle\nkey Space\nticks 33000\nkey F1\nidle\nsnap capture.png\nkey Space\nidle\nsnap capture.png\nkey F10\n");
   ASSERT_EQ(shots.size(), 2u);
   const Shot& help = shots[0];
   EXPECT_EQ(help.chapter, 1);
@@ -326,19 +309,19 @@ TEST_F(Talmec, HelpWindowDuringAPictureAndThePictureGoesOn) {
 }
 
 TEST_F(Talmec, NavigationKeysLeaveFromThePagesAndThePictures) {
-  // F5 captures where the key is pressed, the picture still unfinished.
+  // The capture is where the key is pressed, the picture still unfinished.
   const struct {
     const char* where;
     std::string script;
     int chapter, screen;
     const char* started;  // null: the program ends
   } cases[] = {
-      {"F9 on the review page", "idle\nkey F5\nkey F9\n", 0, 0, "Quisar.exe"},
-      {"F9 in the pictures of the second screen", ToScreen(1) + "key Space\nticks 80000\nkey F5\nkey F9\n", 1, 2,
+      {"F9 on the review page", "idle\nsnap capture.png\nkey F9\n", 0, 0, "Quisar.exe"},
+      {"F9 in the pictures of the second screen", ToScreen(1) + "key Space\nticks 80000\nsnap capture.png\nkey F9\n", 1, 2,
        "Quisar.exe"},
-      {"F9 on the last chapter", ToScreen(10) + "key F5\nkey F9\n", 5, 1, "Quisar.exe"},
-      {"F10 in the rosette picture", ToScreen(7) + "key Space\nticks 20000\nkey F5\nkey F10\n", 4, 1, nullptr},
-      {"F10 in the help window", ToScreen(2) + "key F1\nidle\nkey F5\nkey F10\n", 1, 2, nullptr},
+      {"F9 on the last chapter", ToScreen(10) + "snap capture.png\nkey F9\n", 5, 1, "Quisar.exe"},
+      {"F10 in the rosette picture", ToScreen(7) + "key Space\nticks 20000\nsnap capture.png\nkey F10\n", 4, 1, nullptr},
+      {"F10 in the help window", ToScreen(2) + "key F1\nidle\nsnap capture.png\nkey F10\n", 1, 2, nullptr},
   };
   for (const auto& c : cases) {
     Run(c.script);
