@@ -15,5 +15,7 @@ void Press(const std::string& code);
 // Calls `watch` wherever a window would be shown the picture (every service of
 // the window and every present) while presents are not held; none: stops.
 void WatchPresents(std::function<void()> watch);
+// Takes a snapshot as the script's `snap NAME` does, into the folder `dir`.
+void Snap(const std::string& dir, const std::string& name);
 
 }  // namespace scr::testing
