@@ -127,5 +127,8 @@ void CloseLog();
 // non-zero status.
 void WriteFailed(const std::string& what, const std::string& reason);
 bool AnyWriteFailed();
+// Writes all `size` bytes to `fd`, in one write(2) unless it falls short (a disk
+// filling up); false with errno set.
+bool WriteAll(int fd, const void* data, std::size_t size);
 
 }  // namespace scr::detail

@@ -22,13 +22,20 @@ std::string g_log_path;
 bool g_log_failure_said = false;
 bool g_write_failed = false;
 
-// Writes all of `text` at the end of the log; false with errno set. One call
-// carries the whole text: with O_APPEND, lines of programs that share the log
-// never mix. Only a short write (the disk filling up) needs a second call.
-bool Append(const std::string& text) {
+// A failed write to the log, said once: on a full disk every later line fails
+// the same way.
+void LogFailed(int error) {
+  if (!g_log_failure_said) WriteFailed(g_log_path, std::strerror(error));
+  g_log_failure_said = true;
+}
+
+}  // namespace
+
+bool WriteAll(int fd, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const char*>(data);
   std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(g_log, text.data() + done, text.size() - done);
+  while (done < size) {
+    const ssize_t n = ::write(fd, bytes + done, size - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -37,8 +44,6 @@ bool Append(const std::string& text) {
   }
   return true;
 }
-
-}  // namespace
 
 bool OpenLog(const std::string& path, std::string& error) {
   // Not through a symbolic link planted in the folder (O_NOFOLLOW), and without
@@ -71,7 +76,7 @@ bool OpenLog(const std::string& path, std::string& error) {
 
 void CloseLog() {
   if (g_log < 0) return;
-  if (::close(g_log) != 0 && errno != EINTR) WriteFailed(g_log_path, std::strerror(errno));
+  if (::close(g_log) != 0 && errno != EINTR) LogFailed(errno);
   g_log = -1;
 }
 
@@ -92,12 +97,9 @@ void LogEvent(std::string_view line) {
   text.reserve(line.size() + 1);
   text.append(line);
   text.push_back('\n');
-  if (Append(text)) return;
-  // Said once: on a full disk every later line fails the same way.
-  const int error = errno;
-  if (!g_log_failure_said) WriteFailed(g_log_path, std::strerror(error));
-  g_log_failure_said = true;
-  g_write_failed = true;
+  // One write carries the whole line: with O_APPEND, lines of programs that
+  // share the log never mix.
+  if (!WriteAll(g_log, text.data(), text.size())) LogFailed(errno);
 }
 
 }  // namespace scr

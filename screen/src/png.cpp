@@ -47,19 +47,6 @@ bool EncodePng(const std::uint8_t* indices, std::vector<std::uint8_t>& out) {
   return true;
 }
 
-bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // A new file beside `path` for writing, under a name of its own; -1 with errno
 // set when none can be made.
 int CreateTemporary(const std::string& path, std::string& temporary) {
@@ -121,7 +108,7 @@ bool WritePng(const std::string& path, const std::uint8_t* indices, std::string&
     why = std::strerror(errno);
     return false;
   }
-  bool ok = WriteAll(fd, bytes);
+  bool ok = WriteAll(fd, bytes.data(), bytes.size());
   int error = errno;
   if (::close(fd) != 0 && ok) ok = false, error = errno;
   if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) ok = false, error = errno;
