@@ -31,12 +31,14 @@ class Run : public ::testing::Test {
   std::string Read(const std::string& name) { return folder.Read(name); }
   std::vector<std::uint8_t> ReadIndices(const std::string& name) { return folder.Snap(name).px; }
   // The names that stand in the folder.
-  std::set<std::string> Files() {
+  std::set<std::string> Files() const {
     std::set<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(folder.dir())) names.insert(e.path().filename());
     return names;
   }
   ProgramFolder folder{PROBE_PATH, {"Probe", "Second"}};
+  // What stands in the folder after a run that wrote no snapshot.
+  const std::set<std::string> after_a_run = {"Probe", "Second", "events.log", "screen_probe", "script.txt", "stderr.txt"};
 };
 
 TEST_F(Run, ScriptDrivesKeysSnapshotsAndEndsWhenItRunsOut) {
@@ -232,8 +234,8 @@ TEST_F(Run, ASnapshotReplacesWhatStandsUnderItsName) {
   const auto dir = folder.dir();
   std::filesystem::create_directory(dir / "outside");
   std::ofstream(dir / "outside/victim.png") << "keep\n";
-  const std::set<std::string> files = {"Probe", "Second", "events.log", "outside", "screen_probe",
-                                       "script.txt", "shot.png", "stderr.txt"};
+  std::set<std::string> files = after_a_run;
+  files.insert({"outside", "shot.png"});
   const struct {
     const char* what;
     std::function<void()> make;
@@ -274,22 +276,20 @@ TEST_F(Run, ASnapshotNameWithAControlByteIsRefused) {
     EXPECT_NE(r.status, 0);
     EXPECT_EQ(r.log.find("\x89PNG"), std::string::npos);
     EXPECT_EQ(r.log.find('\0'), std::string::npos);
-    EXPECT_EQ(Files(), (std::set<std::string>{"Probe", "Second", "events.log", "screen_probe", "script.txt",
-                                              "stderr.txt"}));
+    EXPECT_EQ(Files(), after_a_run);
   }
 }
 
 // A write that fails (here at the file size limit, as on a full disk) is said
 // once on stderr and ends the run with status 1; no partial snapshot is left.
 TEST_F(Run, AFailedWriteIsSaidOnceAndFailsTheRun) {
-  const std::string limit = "trap '' XFSZ; ulimit -f ";  // blocks of 512 bytes
+  const std::string limit = "trap '' XFSZ; ulimit -f ";  // in blocks of 512 bytes
   // The snapshot's 1.9 KB over a limit of 512 bytes; the log fits.
   RunResult r = Start("idle\nsnap first.png\nkey 1\nidle\n", limit + "1; env ORBITS_HEADLESS=1");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "Probe: cannot write ./first.png: File too large\n");
   EXPECT_EQ(r.log, "start Probe\nerror cannot write first.png: File too large\nread 1\nscript-end\nend\n");
-  EXPECT_EQ(Files(), (std::set<std::string>{"Probe", "Second", "events.log", "screen_probe", "script.txt",
-                                            "stderr.txt"}));
+  EXPECT_EQ(Files(), after_a_run);
   // 500 log lines of 5 KB over a limit of 64 KB: said once.
   r = Start("key l x\nidle\n", limit + "128; env ORBITS_HEADLESS=1");
   EXPECT_EQ(r.status, 1);
