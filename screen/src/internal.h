@@ -77,7 +77,6 @@ struct Layer {
   bool trap_due = false;
   // Backend, log and script
   std::unique_ptr<Backend> backend;
-  std::FILE* log = nullptr;
   std::string out_dir = ".";
   const char* running = "";  // the running program's name
   std::string script_path;
@@ -107,5 +106,26 @@ void AtBlockingPoint(bool timed);
 bool LoadScript(const std::string& path, std::string& error);
 // Resets picture, grid, viewport, colours, traps and queue as at a fresh start.
 void ResetForProgram();
+
+// The script's `snap NAME`: presents, then writes what the display shows (read
+// back from the window, else the framebuffer) to NAME in the output folder and
+// logs `snap NAME`; a name that is not a plain NAME.png, or a failed write, is
+// said on stderr and logged as an error.
+void TakeSnapshot(const std::string& name);
+// Writes `indices` (kWidth * kHeight colour indices, row-major) as a palette
+// PNG to `path`; false with the reason in `why`.
+bool WritePng(const std::string& path, const std::uint8_t* indices, std::string& why);
+
+// Opens events.log at `path` for LogEvent; false with the reason in `error` when
+// it cannot be written or is not a file of its own (a FIFO, a second hard link).
+bool OpenLog(const std::string& path, std::string& error);
+void CloseLog();
+// Says on stderr that `what` could not be written; the run then ends with a
+// non-zero status.
+void WriteFailed(const std::string& what, const std::string& reason);
+bool AnyWriteFailed();
+// Writes all `size` bytes to `fd`, in one write(2) unless it falls short (a disk
+// filling up); false with errno set.
+bool WriteAll(int fd, const void* data, std::size_t size);
 
 }  // namespace scr::detail

@@ -114,23 +114,9 @@ void RunScript() {
         l.hold = Layer::kTicks;
         l.hold_until = c.count > ~g_pump_count ? ~std::uint64_t{0} : g_pump_count + c.count;
         break;
-      case ScriptCommand::kSnap: {
-        l.backend->Present();
-        const std::string path = l.out_dir + "/" + c.text;
-        bool ok = false;
-        std::vector<std::uint8_t> shown;
-        if (l.backend->ReadBack(shown)) {
-          // Write what the display shows, through a copy of the framebuffer.
-          std::vector<std::uint8_t> keep(&l.fb[0][0], &l.fb[0][0] + kWidth * kHeight);
-          std::copy(shown.begin(), shown.end(), &l.fb[0][0]);
-          ok = WritePng(path);
-          std::copy(keep.begin(), keep.end(), &l.fb[0][0]);
-        } else {
-          ok = WritePng(path);
-        }
-        LogEvent(ok ? "snap " + c.text : "error cannot write " + c.text);
+      case ScriptCommand::kSnap:
+        TakeSnapshot(c.text);
         break;
-      }
     }
   }
   UpdatePumpDue();
@@ -480,14 +466,6 @@ void Beep() {
   Pump();
   LogEvent("beep");
   L().backend->Beep();
-}
-
-void LogEvent(std::string_view line) {
-  auto& l = L();
-  if (!l.log) return;
-  std::fwrite(line.data(), 1, line.size(), l.log);
-  std::fputc('\n', l.log);
-  std::fflush(l.log);
 }
 
 }  // namespace scr

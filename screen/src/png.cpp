@@ -3,29 +3,34 @@
 #include <png.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
+#include <vector>
 
 #include "internal.h"
 
 namespace scr {
 
-bool WritePng(const std::string& path) {
-  // A link planted under the snapshot's name is not followed.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  std::FILE* f = ::fdopen(fd, "wb");
-  if (!f) {
-    ::close(fd);
-    return false;
-  }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+namespace detail {
+
+namespace {
+
+// The PNG of `indices` (kWidth * kHeight colour indices, row-major), built in
+// memory; false when libpng fails (out of memory).
+bool EncodePng(const std::uint8_t* indices, std::vector<std::uint8_t>& out) {
+  auto on_error = [](png_structp png, png_const_charp) { png_longjmp(png, 1); };
+  auto on_warning = [](png_structp, png_const_charp) {};
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_error, on_warning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    std::fclose(f);
     return false;
   }
-  png_init_io(png, f);
+  auto append = [](png_structp png, png_bytep data, png_size_t n) {
+    auto* v = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    v->insert(v->end(), data, data + n);
+  };
+  png_set_write_fn(png, &out, append, [](png_structp) {});
   png_set_IHDR(png, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
@@ -36,11 +41,105 @@ bool WritePng(const std::string& path) {
   }
   png_set_PLTE(png, info, palette, 16);
   png_write_info(png, info);
-  const std::uint8_t* fb = Framebuffer();
-  for (int y = 0; y < kHeight; ++y) png_write_row(png, const_cast<png_bytep>(fb + y * kWidth));
+  for (int y = 0; y < kHeight; ++y) png_write_row(png, const_cast<png_bytep>(indices + y * kWidth));
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
+  return true;
+}
+
+// A new file beside `path` for writing, under a name of its own; -1 with errno
+// set when none can be made.
+int CreateTemporary(const std::string& path, std::string& temporary) {
+  static unsigned serial = 0;
+  const auto slash = path.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = dir + "/.snap-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Whether `name` is a plain file name NAME.png: no folder, no control byte (a NUL
+// would cut the path short).
+bool IsPlainPngName(const std::string& name) {
+  if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".png") != 0) return false;
+  for (const char ch : name) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '/' || c < 0x20 || c == 0x7f) return false;
+  }
+  return true;
+}
+
+// A short, printable form of a name for messages.
+std::string Printable(const std::string& name) {
+  constexpr std::size_t kMost = 80;
+  std::string out;
+  for (std::size_t i = 0; i < name.size() && i < kMost; ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    if (c < 0x20 || c == 0x7f) {
+      static const char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += name[i];
+    }
+  }
+  if (name.size() > kMost) out += "...";
+  return out;
+}
+
+}  // namespace
+
+bool WritePng(const std::string& path, const std::uint8_t* indices, std::string& why) {
+  std::vector<std::uint8_t> bytes;
+  if (!EncodePng(indices, bytes)) {
+    why = "cannot encode the picture";
+    return false;
+  }
+  // Written whole under a new name, then put in place: nothing that stood under
+  // the name (a link, a FIFO) is written through, and a failed write leaves
+  // nothing behind.
+  std::string temporary;
+  const int fd = CreateTemporary(path, temporary);
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  bool ok = WriteAll(fd, bytes.data(), bytes.size());
+  int error = errno;
+  if (::close(fd) != 0 && ok) ok = false, error = errno;
+  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) ok = false, error = errno;
+  if (ok) return true;
+  ::unlink(temporary.c_str());
+  why = std::strerror(error);
+  return false;
+}
+
+void TakeSnapshot(const std::string& name) {
+  auto& l = L();
+  l.backend->Present();
+  std::string why = "not a plain file name NAME.png";
+  if (IsPlainPngName(name)) {
+    // In a window, what the display shows; headless, the framebuffer.
+    std::vector<std::uint8_t> shown;
+    const std::uint8_t* pixels = l.backend->ReadBack(shown) ? shown.data() : Framebuffer();
+    if (WritePng(l.out_dir + "/" + name, pixels, why)) {
+      LogEvent("snap " + name);
+      return;
+    }
+  }
+  WriteFailed(l.out_dir + "/" + Printable(name), why);
+  LogEvent("error cannot write " + Printable(name) + ": " + why);
+}
+
+}  // namespace detail
+
+bool WritePng(const std::string& path) {
+  std::string why;
+  return detail::WritePng(path, Framebuffer(), why);
 }
 
 }  // namespace scr

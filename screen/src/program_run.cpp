@@ -48,7 +48,7 @@ Snapshot ReadSnapshot(const fs::path& path) {
   return s;
 }
 
-ProgramFolder::ProgramFolder(const std::string& binary, std::initializer_list<std::string> programs) {
+ProgramFolder::ProgramFolder(const std::string& binary, std::initializer_list<std::string> programs, Names names) {
   static std::atomic<int> serial{0};
   std::string name = "orbits-run-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
   dir_ = fs::temp_directory_path() / name;
@@ -56,7 +56,12 @@ ProgramFolder::ProgramFolder(const std::string& binary, std::initializer_list<st
   fs::create_directories(dir_);
   const std::string exe = fs::path(binary).filename().string();
   fs::copy_file(binary, dir_ / exe);
-  for (const auto& p : programs) fs::create_symlink(exe, dir_ / p);
+  for (const auto& p : programs) {
+    if (names == kCopies)
+      fs::copy_file(binary, dir_ / p);
+    else
+      fs::create_symlink(exe, dir_ / p);
+  }
 }
 
 ProgramFolder::~ProgramFolder() {

@@ -46,6 +46,52 @@ std::string ExecutableDir() {
   return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
+// Whether two open files hold the same bytes, read in step.
+bool SameBytes(int a, int b) {
+  std::vector<char> x(1 << 16), y(1 << 16);
+  for (;;) {
+    const ssize_t n = ::read(a, x.data(), x.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    ssize_t m = 0;
+    while (m < n) {  // the same count from the other file
+      const ssize_t k = ::read(b, y.data() + m, static_cast<std::size_t>(n - m));
+      if (k < 0 && errno == EINTR) continue;
+      if (k <= 0) return false;
+      m += k;
+    }
+    if (n == 0) {
+      char extra;
+      return ::read(b, &extra, 1) == 0;
+    }
+    if (std::memcmp(x.data(), y.data(), static_cast<std::size_t>(n)) != 0) return false;
+  }
+}
+
+// Whether the file `path` (with `st` its status) is this package's executable:
+// the same file, a link to it, or a copy of it (what `cp -L`, an archive or a
+// file system without links makes of the links).
+bool IsOwnExecutable(const std::string& path, const struct stat& st) {
+  struct stat self;
+  if (::stat("/proc/self/exe", &self) != 0) return false;
+  if (self.st_dev == st.st_dev && self.st_ino == st.st_ino) return true;
+  if (self.st_size != st.st_size) return false;
+  const int a = ::open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+  const int b = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool same = a >= 0 && b >= 0 && SameBytes(a, b);
+  if (a >= 0) ::close(a);
+  if (b >= 0) ::close(b);
+  return same;
+}
+
+// Why the file at `path` cannot be started, empty when it can.
+std::string CannotStart(const std::string& path, const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return "not an executable file: a directory";
+  if (!S_ISREG(st.st_mode)) return "not an executable file: not a regular file";
+  if (::access(path.c_str(), X_OK) != 0) return "not an executable file: no permission to execute it";
+  return {};
+}
+
 }  // namespace
 
 void StartProgram(const std::string& file) {
@@ -55,33 +101,39 @@ void StartProgram(const std::string& file) {
     throw StartFailure(file, reason);
   };
   // Only a plain file name, looked up in the running program's folder: the name
-  // asked for, then the same name without ".exe".
+  // asked for, then the same name without ".exe". A name that cannot be started
+  // gives way to the next; when none can, the cause of the first is told.
   if (file.empty() || file.find('/') != std::string::npos || file == "." || file == "..") fail("not a program file name");
   const std::string stem = WithoutExe(file);
-  for (const std::string& candidate : {file, stem}) {
+  std::vector<std::string> candidates = {file};
+  if (stem != file) candidates.push_back(stem);
+  std::string first_cause;
+  for (const std::string& candidate : candidates) {
     const std::string path = g_program_dir + "/" + candidate;
     struct stat st;
+    std::string cause;
     if (::stat(path.c_str(), &st) != 0) {
       if (errno == ENOENT || errno == ENOTDIR) continue;
-      fail(std::strerror(errno));
+      cause = std::strerror(errno);
+    } else {
+      cause = CannotStart(path, st);
     }
-    if (S_ISDIR(st.st_mode)) fail("not an executable file: a directory");
-    if (!S_ISREG(st.st_mode)) fail("not an executable file: not a regular file");
+    if (!cause.empty()) {
+      if (first_cause.empty()) first_cause = cause;
+      continue;
+    }
     HandOver h;
     h.file = file;
-    // This package's own executable (the same file, or a link to it) starts the
-    // program in this process; any other file runs in place of the process.
-    struct stat self;
+    // This package's own executable starts the program in this process; any
+    // other file runs in place of the process.
     const ProgramEntry* p = FindProgram(stem);
-    if (p && ::stat("/proc/self/exe", &self) == 0 && self.st_dev == st.st_dev && self.st_ino == st.st_ino) {
+    if (p && IsOwnExecutable(path, st))
       h.name = p->name;
-      throw h;
-    }
-    if (::access(path.c_str(), X_OK) != 0) fail("not an executable file: no permission to execute it");
-    h.path = path;
+    else
+      h.path = path;
     throw h;
   }
-  fail("no such program file");
+  fail(first_cause.empty() ? "no such program file" : first_cause);
   std::abort();  // not reached: fail throws
 }
 
@@ -109,13 +161,9 @@ int RunPackage(int argc, char** argv, std::span<const ProgramEntry> programs) {
   if (out && *out) l.out_dir = out;
   if (is_headless || (script && *script) || (out && *out)) {
     const std::string log_path = l.out_dir + "/events.log";
-    // Not through a link planted in the folder; closed when an outside program runs.
-    const int fd = ::open(log_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    l.log = fd < 0 ? nullptr : ::fdopen(fd, "a");
-    if (!l.log) {
-      const int error = errno;
-      if (fd >= 0) ::close(fd);
-      std::cerr << current->name << ": cannot write " << log_path << ": " << std::strerror(error) << "\n";
+    std::string error;
+    if (!detail::OpenLog(log_path, error)) {
+      std::cerr << current->name << ": cannot write " << log_path << ": " << error << "\n";
       return 2;
     }
   }
@@ -175,6 +223,9 @@ int RunPackage(int argc, char** argv, std::span<const ProgramEntry> programs) {
   l.backend->Close();
   if (!outside.empty()) {
     // The log closes on a successful exec; a failed one is logged after the end.
+    // The key script belongs to this run: the outside program does not start it
+    // again from its first line.
+    ::unsetenv("ORBITS_SCRIPT");
     char* args[] = {const_cast<char*>(outside.c_str()), nullptr};
     ::execv(outside.c_str(), args);
     const std::string reason = std::strerror(errno);
@@ -182,7 +233,9 @@ int RunPackage(int argc, char** argv, std::span<const ProgramEntry> programs) {
     std::cerr << "cannot start " << outside_file << ": " << reason << "\n";
     status = 1;
   }
-  if (l.log) std::fclose(l.log), l.log = nullptr;
+  detail::CloseLog();
+  // A log line or a snapshot that could not be written fails the run.
+  if (status == 0 && detail::AnyWriteFailed()) status = 1;
   return status;
 }
 

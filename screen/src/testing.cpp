@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 #include <unistd.h>
 
 #include "internal.h"
@@ -34,5 +35,12 @@ void StartHeadless(const std::string& script) {
 }
 
 void Press(const std::string& code) { detail::PressKey(code); }
+
+void Snap(const std::string& dir, const std::string& name) {
+  auto& l = detail::L();
+  const std::string kept = std::exchange(l.out_dir, dir);
+  detail::TakeSnapshot(name);
+  l.out_dir = kept;
+}
 
 }  // namespace scr::testing

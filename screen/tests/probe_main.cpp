@@ -1,6 +1,9 @@
 // A small pair of programs for scripted runs: Probe draws a test picture and
 // answers keys, logging the digits and Enters it reads; Second is what Probe
 // hands over to.
+#include <chrono>
+#include <thread>
+
 #include "screen/runner.h"
 #include "screen/screen.h"
 
@@ -29,6 +32,13 @@ void RunProbe() {
     if (k == "u") scr::Wait(), scr::Wait();  // two untimed waits in a row
     if (k == "q") scr::EndProgram();
     if (k == "p") scr::SetPixel(639, 479, 13);
+    if (k == "l") {  // long log lines: 500 of 5000 times the next key read, 0.2 ms apart
+      const std::string c = scr::WaitKey();
+      for (int i = 0; i < 500; ++i) {
+        scr::LogEvent(std::string(5000, c[0]));
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }
+    }
     // Keys read as typed: a digit or Enter goes to the log.
     if (k == scr::key::kEnter) scr::LogEvent("read Enter");
     if (k.size() == 1 && k[0] >= '0' && k[0] <= '9') scr::LogEvent("read " + k);

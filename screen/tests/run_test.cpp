@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,7 +30,15 @@ class Run : public ::testing::Test {
   }
   std::string Read(const std::string& name) { return folder.Read(name); }
   std::vector<std::uint8_t> ReadIndices(const std::string& name) { return folder.Snap(name).px; }
+  // The names that stand in the folder.
+  std::set<std::string> Files() const {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder.dir())) names.insert(e.path().filename());
+    return names;
+  }
   ProgramFolder folder{PROBE_PATH, {"Probe", "Second"}};
+  // What stands in the folder after a run that wrote no snapshot.
+  const std::set<std::string> after_a_run = {"Probe", "Second", "events.log", "screen_probe", "script.txt", "stderr.txt"};
 };
 
 TEST_F(Run, ScriptDrivesKeysSnapshotsAndEndsWhenItRunsOut) {
@@ -93,6 +103,61 @@ TEST_F(Run, AForeignFileOfAProgramNameRunsInPlace) {
   EXPECT_EQ(r.log, "start Probe\nchain Second.exe\nstart Second\nend\n");
 }
 
+// A copy of the executable under a program's name (what `cp -L` or an archive
+// makes of the links) is the package's own: the program starts in the same
+// process and goes on with the script. A file of the same size with other bytes
+// is foreign: it runs in place of the process, and the key script stays with
+// this run.
+TEST_F(Run, ACopyOfTheExecutableHandsOverInTheSameProcess) {
+  ProgramFolder copies{PROBE_PATH, {"Probe", "Second"}, ProgramFolder::kCopies};
+  RunResult r = copies.Run("Probe", "key c\nidle\nsnap second.png\nkey q\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.log, "start Probe\nchain Second.exe\nstart Second\nsnap second.png\nend\n");
+  const auto size = std::filesystem::file_size(copies.dir() / "Second");
+  copies.Remove("Second");
+  std::string foreign = "#!/bin/sh\necho \"${ORBITS_SCRIPT-no script}\" > outside.txt\nexit 0\n";
+  foreign.resize(size, '#');
+  copies.AddScript("Second", foreign);
+  r = copies.Run("Probe", "key c\nidle\nkey q\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.log, "start Probe\nchain Second.exe\nend\n");
+  EXPECT_EQ(copies.Read("outside.txt"), "no script\n");
+}
+
+// A name of the lookup that cannot be started gives way to the next one; when
+// none can, the start fails with the cause of the first.
+TEST_F(Run, ANameThatCannotStartGivesWayToTheNext) {
+  const auto dir = folder.dir();
+  auto directory = [&](const char* name) { std::filesystem::create_directory(dir / name); };
+  auto no_x_bit = [&](const char* name) { std::ofstream(dir / name) << "#!/bin/sh\n"; };
+  auto fifo = [&](const char* name) { ASSERT_EQ(::mkfifo((dir / name).c_str(), 0755), 0); };
+  const struct {
+    const char* what;
+    std::function<void(const char*)> first, second;
+    const char* reason;
+  } cases[] = {
+      {"directory", directory, no_x_bit, "not an executable file: a directory"},
+      {"no x bit", no_x_bit, directory, "not an executable file: no permission to execute it"},
+      {"fifo", fifo, directory, "not an executable file: not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.first("Second.exe");
+    RunResult r = Start("key c\nidle\nkey q\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.log, "start Probe\nchain Second.exe\nstart Second\nend\n");
+    folder.Remove("Second");
+    c.second("Second");
+    r = Start("key c\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, std::string("cannot start Second.exe: ") + c.reason + "\n");
+    EXPECT_EQ(r.log, std::string("start Probe\nchain Second.exe\nchain-failed Second.exe ") + c.reason + "\nend\n");
+    std::filesystem::remove(dir / "Second.exe");
+    std::filesystem::remove(dir / "Second");
+    std::filesystem::create_symlink("screen_probe", dir / "Second");
+  }
+}
+
 // A program file that is there but cannot run says why, in the log and on stderr.
 TEST_F(Run, AFileThatCannotRunIsReportedWithItsCause) {
   const auto dir = folder.dir();
@@ -124,23 +189,132 @@ TEST_F(Run, AFileThatCannotRunIsReportedWithItsCause) {
   }
 }
 
-// Links planted in the output folder are not followed: the log and a snapshot
-// are refused rather than written elsewhere.
+// Links planted in the output folder are not followed: a snapshot replaces a
+// link under its name, and a log that is not a file of its own is refused rather
+// than written elsewhere.
 TEST_F(Run, LinksInTheOutputFolderAreNotFollowed) {
   const auto dir = folder.dir();
   std::filesystem::create_symlink("victim.png", dir / "shot.png");
   RunResult r = Start("idle\nsnap shot.png\n");
-  EXPECT_EQ(r.log, "start Probe\nerror cannot write shot.png\nscript-end\nend\n");
+  EXPECT_EQ(r.log, "start Probe\nsnap shot.png\nscript-end\nend\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "victim.png"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir / "shot.png")));
   std::filesystem::create_directory(dir / "out");
-  std::filesystem::create_symlink("../victim.log", dir / "out/events.log");
   std::ofstream(dir / "script.txt") << "idle\n";
-  const int raw = std::system(("cd '" + dir.string() +
-                               "' && ORBITS_HEADLESS=1 ORBITS_SCRIPT=script.txt ORBITS_OUT=out ./Probe 2>stderr.txt")
+  std::ofstream(dir / "victim.log") << "keep\n";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    const char* reason;
+  } cases[] = {
+      {"symbolic link", [&] { std::filesystem::create_symlink("../victim.log", dir / "out/events.log"); },
+       "Too many levels of symbolic links"},
+      {"hard link", [&] { std::filesystem::create_hard_link(dir / "victim.log", dir / "out/events.log"); },
+       "it has another hard link"},
+      {"fifo", [&] { ASSERT_EQ(::mkfifo((dir / "out/events.log").c_str(), 0644), 0); }, "not a regular file"},
+      {"directory", [&] { std::filesystem::create_directory(dir / "out/events.log"); }, "Is a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    const int raw = std::system(("cd '" + dir.string() +
+                                 "' && ORBITS_HEADLESS=1 ORBITS_SCRIPT=script.txt ORBITS_OUT=out timeout 20 ./Probe "
+                                 "2>stderr.txt")
+                                    .c_str());
+    EXPECT_EQ(WEXITSTATUS(raw), 2);
+    EXPECT_EQ(Read("stderr.txt"), std::string("Probe: cannot write out/events.log: ") + c.reason + "\n");
+    EXPECT_EQ(Read("victim.log"), "keep\n");
+    std::filesystem::remove(dir / "out/events.log");
+  }
+}
+
+// A snapshot is written under a temporary name and then put in place: what stood
+// under its name is replaced, never written through, and nothing is left behind.
+TEST_F(Run, ASnapshotReplacesWhatStandsUnderItsName) {
+  const auto dir = folder.dir();
+  std::filesystem::create_directory(dir / "outside");
+  std::ofstream(dir / "outside/victim.png") << "keep\n";
+  std::set<std::string> files = after_a_run;
+  files.insert({"outside", "shot.png"});
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"an older snapshot", [&] { std::ofstream(dir / "shot.png") << "old\n"; }},
+      {"hard link", [&] { std::filesystem::create_hard_link(dir / "outside/victim.png", dir / "shot.png"); }},
+      {"fifo", [&] { ASSERT_EQ(::mkfifo((dir / "shot.png").c_str(), 0644), 0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    const RunResult r = Start("idle\nsnap shot.png\n", "timeout 20 env ORBITS_HEADLESS=1");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.log, "start Probe\nsnap shot.png\nscript-end\nend\n");
+    ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir / "shot.png")));
+    EXPECT_TRUE(folder.Snap("shot.png").ok());
+    EXPECT_EQ(Read("outside/victim.png"), "keep\n");
+    EXPECT_EQ(Files(), files);
+    folder.Remove("shot.png");
+  }
+  // A directory under the name stays; the snapshot fails.
+  std::filesystem::create_directory(dir / "shot.png");
+  const RunResult r = Start("idle\nsnap shot.png\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Probe: cannot write ./shot.png: Is a directory\n");
+  EXPECT_EQ(r.log, "start Probe\nerror cannot write shot.png: Is a directory\nscript-end\nend\n");
+  EXPECT_EQ(Files(), files);
+}
+
+// A snapshot name with a control byte is refused, never cut short at a NUL
+// (which would write events.log or any other file of the folder).
+TEST_F(Run, ASnapshotNameWithAControlByteIsRefused) {
+  for (const std::string& name : {std::string("events.log\0.png", 15), std::string("a\0b.png", 7),
+                                 std::string("a\x01.png"), std::string("a\r.png"), std::string("a\x1b[1m.png"),
+                                 std::string("a\x7f.png")}) {
+    SCOPED_TRACE(name);
+    const RunResult r = Start("idle\nsnap " + name + "\n");
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.log.find("\x89PNG"), std::string::npos);
+    EXPECT_EQ(r.log.find('\0'), std::string::npos);
+    EXPECT_EQ(Files(), after_a_run);
+  }
+}
+
+// A write that fails (here at the file size limit, as on a full disk) is said
+// once on stderr and ends the run with status 1; no partial snapshot is left.
+TEST_F(Run, AFailedWriteIsSaidOnceAndFailsTheRun) {
+  const std::string limit = "trap '' XFSZ; ulimit -f ";  // in blocks of 512 bytes
+  // The snapshot's 1.9 KB over a limit of 512 bytes; the log fits.
+  RunResult r = Start("idle\nsnap first.png\nkey 1\nidle\n", limit + "1; env ORBITS_HEADLESS=1");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Probe: cannot write ./first.png: File too large\n");
+  EXPECT_EQ(r.log, "start Probe\nerror cannot write first.png: File too large\nread 1\nscript-end\nend\n");
+  EXPECT_EQ(Files(), after_a_run);
+  // 500 log lines of 5 KB over a limit of 64 KB: said once.
+  r = Start("key l x\nidle\n", limit + "128; env ORBITS_HEADLESS=1");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Probe: cannot write ./events.log: File too large\n");
+  EXPECT_EQ(r.log.size(), 65536u);
+}
+
+// Programs that share ORBITS_OUT append whole lines to its log, however long:
+// each line goes out in one write.
+TEST_F(Run, LongLinesOfProgramsSharingTheLogDoNotMix) {
+  const auto dir = folder.dir();
+  folder.Remove("events.log");
+  std::ofstream(dir / "a.txt") << "key l a\nidle\n";
+  std::ofstream(dir / "b.txt") << "key l b\nidle\n";
+  const std::string run = "env ORBITS_HEADLESS=1 ORBITS_OUT=. ./Probe";
+  const int raw = std::system(("cd '" + dir.string() + "' && (ORBITS_SCRIPT=a.txt " + run +
+                               " & ORBITS_SCRIPT=b.txt " + run + "; wait)")
                                   .c_str());
-  EXPECT_EQ(WEXITSTATUS(raw), 2);
-  EXPECT_EQ(Read("stderr.txt"), "Probe: cannot write out/events.log: Too many levels of symbolic links\n");
-  EXPECT_FALSE(std::filesystem::exists(dir / "victim.log"));
+  EXPECT_EQ(WEXITSTATUS(raw), 0);
+  std::istringstream log(Read("events.log"));
+  std::map<std::string, int> lines;
+  for (std::string line; std::getline(log, line);) ++lines[line.size() == 5000 ? line.substr(0, 1) + "..." : line];
+  const std::map<std::string, int> expected = {
+      {"a...", 500}, {"b...", 500}, {"start Probe", 2}, {"script-end", 2}, {"end", 2}};
+  EXPECT_EQ(lines, expected);
 }
 
 TEST_F(Run, ABadScriptIsRefusedWithItsLine) {

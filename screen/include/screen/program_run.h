@@ -1,6 +1,7 @@
 // Runs of the package's program files for end-to-end tests: a fresh folder with a
-// copy of the executable and links for the programs that should stand in it, a
-// key script, and what the run left (status, events.log, stderr, snapshots).
+// copy of the executable and links (or copies) for the programs that should stand
+// in it, a key script, and what the run left (status, events.log, stderr,
+// snapshots).
 #pragma once
 
 #include <cstdint>
@@ -30,8 +31,11 @@ struct RunResult {
 
 class ProgramFolder {
  public:
-  // `binary`: the package executable; `programs`: the names linked to it.
-  ProgramFolder(const std::string& binary, std::initializer_list<std::string> programs);
+  // How the program names stand beside the executable: as symbolic links to it,
+  // or as plain copies of it (what `cp -L` or an archive makes of the links).
+  enum Names { kLinks, kCopies };
+  // `binary`: the package executable; `programs`: the names that stand for it.
+  ProgramFolder(const std::string& binary, std::initializer_list<std::string> programs, Names names = kLinks);
   ~ProgramFolder();
   ProgramFolder(const ProgramFolder&) = delete;
   ProgramFolder& operator=(const ProgramFolder&) = delete;

@@ -235,7 +235,8 @@ struct StartFailure : std::runtime_error {
 // ---------------------------------------------------------------------------
 // Introspection for tests and tools.
 const std::uint8_t* Framebuffer();  // kWidth * kHeight colour indices, row-major
-// Writes the screen as a 640 x 480 palette PNG; false on failure.
+// Writes the screen as a 640 x 480 palette PNG, whole under a temporary name
+// beside `path` and then renamed to it; false on failure.
 bool WritePng(const std::string& path);
 // Appends a line to events.log when a log is open.
 void LogEvent(std::string_view line);

@@ -16,5 +16,7 @@ void Press(const std::string& code);
 // the window and every present) while presents are not held; none: stops. In the
 // test support library (screen_run_support), whose backend watches.
 void WatchPresents(std::function<void()> watch);
+// Takes a snapshot as the script's `snap NAME` does, into the folder `dir`.
+void Snap(const std::string& dir, const std::string& name);
 
 }  // namespace scr::testing
