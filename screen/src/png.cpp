@@ -3,7 +3,9 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "internal.h"
 
@@ -44,3 +46,25 @@ bool WritePng(const std::string& path) {
 }
 
 }  // namespace scr
+
+namespace scr::detail {
+
+void TakeSnapshot(const std::string& name) {
+  auto& l = L();
+  l.backend->Present();
+  const std::string path = l.out_dir + "/" + name;
+  bool ok = false;
+  std::vector<std::uint8_t> shown;
+  if (l.backend->ReadBack(shown)) {
+    // Write what the display shows, through a copy of the framebuffer.
+    std::vector<std::uint8_t> keep(&l.fb[0][0], &l.fb[0][0] + kWidth * kHeight);
+    std::copy(shown.begin(), shown.end(), &l.fb[0][0]);
+    ok = WritePng(path);
+    std::copy(keep.begin(), keep.end(), &l.fb[0][0]);
+  } else {
+    ok = WritePng(path);
+  }
+  LogEvent(ok ? "snap " + name : "error cannot write " + name);
+}
+
+}  // namespace scr::detail

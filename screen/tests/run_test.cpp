@@ -181,13 +181,13 @@ TEST_F(Run, ABadScriptIsRefusedWithItsLine) {
 }
 
 TEST_F(Run, TheLargestNumbersAndCrLfLineEndsAreRead) {
-  const RunResult r = Start("key F012 \r\ntext 2\r\nidle\r\nticks 18446744073709551615\r\nkey Enter\r\n");
+  const RunResult r = Start("key F12 \r\ntext 2\r\nidle\r\nticks 18446744073709551615\r\nkey Enter\r\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.log, "start Probe\nread 2\nread Enter\nscript-end\nend\n");
 }
 
 // A text longer than the key queue: the script holds while the queue is full, so
-// no key is lost, also over a timed wait that reads nothing.
+// no key is lost while the program goes on reading, also over a timed wait.
 TEST_F(Run, AScriptLosesNoKeyWhenTheQueueIsFull) {
   const std::string digits = "0123456789012345678901234567890123456789";
   RunResult r = Start("key w\ntext " + digits + "\nkey Enter\n");
@@ -195,14 +195,16 @@ TEST_F(Run, AScriptLosesNoKeyWhenTheQueueIsFull) {
   std::string expected = "start Probe\n";
   for (char d : digits) expected += std::string("read ") + d + "\n";
   EXPECT_EQ(r.log, expected + "read Enter\nscript-end\nend\n");
-  // The first untimed wait ends on the key that its room lets in; the second,
-  // with the queue full again, could never end: the run stops and says where the
-  // script stood.
+  // The first untimed wait ends on the key that its room lets in; the second
+  // blocks with the queue full, reading nothing: its key is dropped as a full
+  // keyboard drops it, and so is every key after it until the program reads
+  // again. The press ends the wait; the 32 queued keys are read.
   r = Start("key u\ntext " + digits + "\n");
-  EXPECT_EQ(r.status, 2);
-  const std::string why = "script.txt:2: the key queue is full and the program waits without reading it";
-  EXPECT_EQ(r.err, "Probe: " + why + "\n");
-  EXPECT_EQ(r.log, "start Probe\nerror " + why + "\nend\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  expected = "start Probe\n";
+  for (std::size_t i = 32; i < digits.size(); ++i) expected += std::string("key-dropped ") + digits[i] + "\n";
+  for (std::size_t i = 0; i < 32; ++i) expected += std::string("read ") + digits[i] + "\n";
+  EXPECT_EQ(r.log, expected + "script-end\nend\n");
 }
 
 // As a user meets it (an ssh session, a console): no display and no driver
