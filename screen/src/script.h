@@ -70,7 +70,8 @@ class ScriptPlayer {
 
  private:
   enum class Hold { kNone, kIdle, kTicks, kRoom };
-  void Run();
+  // Runs commands until a hold; a count of ticks counts from the pump `now`.
+  void Run(std::uint64_t now);
   void DropHeldKey();
 
   bool loaded_ = false;

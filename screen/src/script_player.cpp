@@ -46,7 +46,7 @@ std::uint64_t ScriptPlayer::Due() const {
   return kNever;
 }
 
-void ScriptPlayer::Run() {
+void ScriptPlayer::Run(std::uint64_t now) {
   auto& l = L();
   while (hold_ == Hold::kNone && pos_ < commands_.size()) {
     const ScriptCommand& c = commands_[pos_];
@@ -71,7 +71,7 @@ void ScriptPlayer::Run() {
         break;
       case ScriptCommand::kTicks:
         hold_ = Hold::kTicks;
-        until_ = PumpsFromNow(c.count);
+        until_ = c.count > kNever - now ? kNever : now + c.count;
         break;
       case ScriptCommand::kSnap:
         TakeSnapshot(c.text);
@@ -91,9 +91,15 @@ void ScriptPlayer::DropHeldKey() {
 }
 
 void ScriptPlayer::Pumped() {
-  if (hold_ == Hold::kTicks && g_pump_count >= until_) hold_ = Hold::kNone;
+  // A count of ticks that ended while presents were held is acted on late; the
+  // script's next count still starts where this one ended.
+  std::uint64_t now = g_pump_count;
+  if (hold_ == Hold::kTicks && g_pump_count >= until_) {
+    hold_ = Hold::kNone;
+    now = until_;
+  }
   if (hold_ == Hold::kRoom && g_pump_count >= until_) DropHeldKey();
-  Run();
+  Run(now);
 }
 
 void ScriptPlayer::Blocked(bool timed) {
@@ -104,7 +110,7 @@ void ScriptPlayer::Blocked(bool timed) {
   for (;;) {
     // A program that blocks with its queue full is not reading it.
     if (hold_ == Hold::kRoom) DropHeldKey();
-    Run();
+    Run(g_pump_count);
     if (l.presses != before || l.trap_due) return;
     switch (hold_) {
       case Hold::kTicks:
