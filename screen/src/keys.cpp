@@ -99,33 +99,37 @@ void DeliverTraps() {
   }
 }
 
-extern "C" void OnStopSignal(int signal);
-
-// The handlers that stood before ours: SDL's turns SIGINT and SIGTERM into a quit
-// event, which also wakes the window's waits.
-struct sigaction g_before[3];
+// The handlers that stood before ours, for kStopSignals.
 constexpr int kStopSignals[3] = {SIGTERM, SIGINT, SIGHUP};
+struct sigaction g_before[3];
 
-extern "C" void OnStopSignal(int signal) {
-  if (g_stop_signal) {  // asked twice: the program does not reach a step; end now
-    ::signal(signal, SIG_DFL);
-    ::raise(signal);
-    return;
-  }
-  g_stop_signal = signal;
-  // A hang-up is passed on as a termination, which the window's quit event knows.
-  const struct sigaction& before = g_before[signal == SIGINT ? 1 : 0];
-  if (before.sa_flags & SA_SIGINFO) return;
-  if (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN) before.sa_handler(signal == SIGINT ? SIGINT : SIGTERM);
+// Async-signal-safe: sets the flag that the next pump acts on.
+extern "C" void OnStopSignal(int number) {
+  g_stop_signal = number;
+  // The handler that stood before ours (SDL's, in the window) hears of it too: it
+  // turns SIGINT and SIGTERM into a quit event, which also wakes the window's
+  // waits. A hang-up is passed to it as a termination.
+  const int as = number == SIGINT ? SIGINT : SIGTERM;
+  const struct sigaction& before = g_before[as == SIGINT ? 1 : 0];
+  if (!(before.sa_flags & SA_SIGINFO) && before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN)
+    before.sa_handler(as);
 }
 
 }  // namespace
 
 void CatchStopSignals() {
+  static bool caught = false;
+  if (caught) return;
+  caught = true;
   struct sigaction sa {};
   sa.sa_handler = OnStopSignal;
   sigemptyset(&sa.sa_mask);
-  for (int i = 0; i < 3; ++i) ::sigaction(kStopSignals[i], &sa, &g_before[i]);
+  for (int i = 0; i < 3; ++i) {
+    // A signal ignored from the start (nohup, a background job) stays ignored.
+    ::sigaction(kStopSignals[i], nullptr, &g_before[i]);
+    if (g_before[i].sa_handler != SIG_IGN || (g_before[i].sa_flags & SA_SIGINFO))
+      ::sigaction(kStopSignals[i], &sa, nullptr);
+  }
   UpdatePumpDue();
 }
 
