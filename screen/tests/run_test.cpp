@@ -207,6 +207,53 @@ TEST_F(Run, AScriptLosesNoKeyWhenTheQueueIsFull) {
   EXPECT_EQ(r.log, expected + "script-end\nend\n");
 }
 
+// "Not reading" is a matter of the program, not of time: a long piece of work
+// after which the program reads again loses nothing, while work without end
+// that reads no key has each key that finds the queue full dropped, and the
+// script goes on to its end. Dropped keys are logged by their script names.
+TEST_F(Run, KeysForAQueueThatTheProgramDoesNotReadAreDropped) {
+  const std::string digits = "0123456789012345678901234567890123456789";
+  RunResult r = Start("key l\ntext " + digits + "\nkey Enter\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::string expected = "start Probe\n";
+  for (char d : digits) expected += std::string("read ") + d + "\n";
+  EXPECT_EQ(r.log, expected + "read Enter\nscript-end\nend\n");
+  r = Start("key n\ntext " + digits + "\nkey Enter Space F12 a\nticks 100\nkey F10\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  expected = "start Probe\n";
+  for (std::size_t i = 32; i < digits.size(); ++i) expected += std::string("key-dropped ") + digits[i] + "\n";
+  EXPECT_EQ(r.log, expected + "key-dropped Enter\nkey-dropped Space\nkey-dropped F12\nkey-dropped a\nend\n");
+}
+
+// An endless or huge file is no script: refused at once, not read without bound.
+TEST_F(Run, AScriptLargerThanAnySensibleOneIsRefused) {
+  const std::string big(1024 * 1024 + 1, '\n');
+  RunResult r = Start(big);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "Probe: key script script.txt is larger than 1 MiB\n");
+  EXPECT_EQ(r.log, "error key script script.txt is larger than 1 MiB\n");
+  r = Start(big.substr(1) + "idle\n");  // 1 MiB of empty lines, then a command past it
+  EXPECT_EQ(r.status, 2);
+  const int raw = std::system(("cd '" + folder.dir().string() +
+                               "' && ORBITS_HEADLESS=1 ORBITS_SCRIPT=/dev/zero ORBITS_OUT=. timeout 20 ./Probe "
+                               "2>stderr.txt")
+                                  .c_str());
+  EXPECT_EQ(WEXITSTATUS(raw), 2);
+  EXPECT_EQ(Read("stderr.txt"), "Probe: key script /dev/zero is larger than 1 MiB\n");
+  r = Start(big.substr(6) + "idle\n");  // 1 MiB exactly
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// SIGTERM, SIGINT and SIGHUP end a headless run as they end a window's: at the
+// next step of the work, with `end` in the log and status 0.
+TEST_F(Run, StopSignalsEndTheRunCleanly) {
+  for (const char* signal : {"TERM", "INT", "HUP"}) {
+    const RunResult r = Start("key n\n", std::string("timeout --preserve-status -s ") + signal + " 0.3 env ORBITS_HEADLESS=1");
+    EXPECT_EQ(r.status, 0) << signal << " " << r.err;
+    EXPECT_EQ(r.log, "start Probe\nend\n") << signal;
+  }
+}
+
 // As a user meets it (an ssh session, a console): no display and no driver
 // named. SDL's drivers that show nothing are taken only when named explicitly.
 TEST_F(Run, WithoutADisplayTheWindowBackendFailsCleanly) {
@@ -246,6 +293,24 @@ TEST_F(Run, TheWindowShowsExactlyTheHeadlessPicture) {
   ASSERT_EQ(b.size(), a.size());
   EXPECT_EQ(a[479 * 640 + 639], 13);
   EXPECT_TRUE(a == b);
+}
+
+// A scripted key that changes nothing (F1, armed without a handler, is
+// swallowed) never leaves the window asleep: the script goes on at once. And a
+// window asleep with no script wakes to a stop signal and ends cleanly.
+TEST_F(Run, AScriptedKeyNeverLeavesTheWindowAsleep) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::string window = "env -u ORBITS_HEADLESS SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1400x1100x24' ";
+  const RunResult r = Start("idle\nkey F1\nidle\nkey p\nidle\nsnap s.png\nkey q\n", window + "timeout 30");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.log, "start Probe\nsnap s.png\nend\n");
+  for (const char* signal : {"TERM", "HUP"}) {
+    const int raw = std::system(("cd '" + folder.dir().string() + "' && rm -f events.log && ORBITS_OUT=. " + window +
+                                 "timeout --preserve-status -s " + signal + " 3 ./Probe 2>stderr.txt")
+                                    .c_str());
+    EXPECT_EQ(WEXITSTATUS(raw), 0) << signal << " " << Read("stderr.txt");
+    EXPECT_EQ(Read("events.log"), "start Probe\nend\n") << signal;
+  }
 }
 
 // The window as the X server shows it, with a window manager and on a bare
