@@ -186,43 +186,42 @@ TEST_F(Run, TheLargestNumbersAndCrLfLineEndsAreRead) {
   EXPECT_EQ(r.log, "start Probe\nread 2\nread Enter\nscript-end\nend\n");
 }
 
+// A log line "WHAT K" for each character K of `keys`.
+std::string LogLines(const std::string& what, std::string_view keys) {
+  std::string lines;
+  for (char k : keys) lines += what + " " + k + "\n";
+  return lines;
+}
+
 // A text longer than the key queue: the script holds while the queue is full, so
-// no key is lost while the program goes on reading, also over a timed wait.
+// no key is lost while the program goes on reading, also over a timed wait and
+// after a long piece of work.
 TEST_F(Run, AScriptLosesNoKeyWhenTheQueueIsFull) {
   const std::string digits = "0123456789012345678901234567890123456789";
-  RunResult r = Start("key w\ntext " + digits + "\nkey Enter\n");
-  EXPECT_EQ(r.status, 0) << r.err;
-  std::string expected = "start Probe\n";
-  for (char d : digits) expected += std::string("read ") + d + "\n";
-  EXPECT_EQ(r.log, expected + "read Enter\nscript-end\nend\n");
+  for (const char* first : {"w", "l"}) {
+    const RunResult r = Start(std::string("key ") + first + "\ntext " + digits + "\nkey Enter\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.log, "start Probe\n" + LogLines("read", digits) + "read Enter\nscript-end\nend\n") << first;
+  }
   // The first untimed wait ends on the key that its room lets in; the second
   // blocks with the queue full, reading nothing: its key is dropped as a full
   // keyboard drops it, and so is every key after it until the program reads
   // again. The press ends the wait; the 32 queued keys are read.
-  r = Start("key u\ntext " + digits + "\n");
+  const RunResult r = Start("key u\ntext " + digits + "\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  expected = "start Probe\n";
-  for (std::size_t i = 32; i < digits.size(); ++i) expected += std::string("key-dropped ") + digits[i] + "\n";
-  for (std::size_t i = 0; i < 32; ++i) expected += std::string("read ") + digits[i] + "\n";
-  EXPECT_EQ(r.log, expected + "script-end\nend\n");
+  EXPECT_EQ(r.log, "start Probe\n" + LogLines("key-dropped", digits.substr(32)) + LogLines("read", digits.substr(0, 32)) +
+                       "script-end\nend\n");
 }
 
-// "Not reading" is a matter of the program, not of time: a long piece of work
-// after which the program reads again loses nothing, while work without end
-// that reads no key has each key that finds the queue full dropped, and the
-// script goes on to its end. Dropped keys are logged by their script names.
+// Work without end that reads no key: each key that finds the queue full is
+// dropped, after a while for the first, at once for the rest, and the script
+// goes on to its end. Dropped keys are logged by their script names.
 TEST_F(Run, KeysForAQueueThatTheProgramDoesNotReadAreDropped) {
   const std::string digits = "0123456789012345678901234567890123456789";
-  RunResult r = Start("key l\ntext " + digits + "\nkey Enter\n");
+  const RunResult r = Start("key n\ntext " + digits + "\nkey Enter Space F12 a\nticks 100\nkey F10\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  std::string expected = "start Probe\n";
-  for (char d : digits) expected += std::string("read ") + d + "\n";
-  EXPECT_EQ(r.log, expected + "read Enter\nscript-end\nend\n");
-  r = Start("key n\ntext " + digits + "\nkey Enter Space F12 a\nticks 100\nkey F10\n");
-  EXPECT_EQ(r.status, 0) << r.err;
-  expected = "start Probe\n";
-  for (std::size_t i = 32; i < digits.size(); ++i) expected += std::string("key-dropped ") + digits[i] + "\n";
-  EXPECT_EQ(r.log, expected + "key-dropped Enter\nkey-dropped Space\nkey-dropped F12\nkey-dropped a\nend\n");
+  EXPECT_EQ(r.log, "start Probe\n" + LogLines("key-dropped", digits.substr(32)) +
+                       "key-dropped Enter\nkey-dropped Space\nkey-dropped F12\nkey-dropped a\nend\n");
 }
 
 // An endless or huge file is no script: refused at once, not read without bound.
