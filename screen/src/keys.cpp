@@ -1,4 +1,5 @@
-// Key queue, function-key traps, the pump, waits and the key script.
+// Key queue, function-key traps, the pump and waits, and the points where they
+// meet the key script (script.h).
 #include <algorithm>
 #include <array>
 #include <csignal>
@@ -147,7 +148,7 @@ bool LoadScriptText(const std::string& name, std::string_view text, std::string&
     error = std::move(parsed.error);
     return false;
   }
-  L().script.Load(name, std::move(parsed.commands));
+  L().script.Load(std::move(parsed.commands));
   UpdatePumpDue();
   return true;
 }

@@ -39,9 +39,10 @@ std::string KeyName(const std::string& code);
 // one will give.
 [[noreturn]] void ScriptEnded();
 
-// A press that the program does not take within this many pumps of the layer
-// (steps of the work) while the script holds for room in the full key queue is
-// dropped: the program is not reading its queue.
+// A key that waits this many pumps of the layer (steps of the work) for room in
+// the full key queue, the program taking none from it meanwhile, is dropped: the
+// program is not reading its queue. Until it takes a key again, every key that
+// finds the queue full is dropped at once.
 constexpr std::uint64_t kRoomPatience = 1000000;
 
 // Runs a loaded script. It holds at `idle` until the program blocks, at `ticks`
@@ -50,11 +51,12 @@ constexpr std::uint64_t kRoomPatience = 1000000;
 // tells it of the few events it acts on.
 class ScriptPlayer {
  public:
-  void Load(std::string name, std::vector<ScriptCommand> commands);
+  void Load(std::vector<ScriptCommand> commands);
   void Unload();
   bool loaded() const { return loaded_; }
 
-  // A pump of the layer found the script due (see Due()).
+  // A pump of the layer, outside present holds: a count of ticks or a wait
+  // for room that is over ends, and the script goes on.
   void Pumped();
   // The program blocks for input; `timed` tells whether the wait has a limit.
   // Returns once the script has pressed a key (or a timed wait's time may
@@ -75,7 +77,6 @@ class ScriptPlayer {
   void DropHeldKey();
 
   bool loaded_ = false;
-  std::string name_;
   std::vector<ScriptCommand> commands_;
   std::size_t pos_ = 0;
   Hold hold_ = Hold::kNone;

@@ -26,10 +26,9 @@ void ScriptEnded() {
   throw ProgramEnd(0);
 }
 
-void ScriptPlayer::Load(std::string name, std::vector<ScriptCommand> commands) {
+void ScriptPlayer::Load(std::vector<ScriptCommand> commands) {
   *this = ScriptPlayer();
   loaded_ = true;
-  name_ = std::move(name);
   commands_ = std::move(commands);
 }
 
