@@ -17,7 +17,8 @@ class HeadlessBackend final : public Backend {
   bool ReadBack(std::vector<std::uint8_t>&) override { return false; }
   void Beep() override {}
   void Close() override {}
-  bool Headless() const override { return true; }
+  bool ClockRuns() const override { return false; }
+  bool TakesInput() const override { return false; }
   double Now() override { return now_; }
 
  private:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "screen/screen.h"
+#include "script.h"
 
 namespace scr::detail {
 
@@ -34,7 +35,13 @@ class Backend {
   virtual void Beep() = 0;
   // Releases the window before the process runs another program.
   virtual void Close() = 0;
-  virtual bool Headless() const = 0;
+  // Whether the clock runs by itself while the program works (wall-clock time).
+  // Where it does not (virtual time, which only Block advances), a rest takes
+  // no time.
+  virtual bool ClockRuns() const = 0;
+  // Whether input can come from outside the program (a user at the window).
+  // Where none can, a block with no script to press keys would never end.
+  virtual bool TakesInput() const = 0;
   // Monotonic seconds (virtual in headless mode).
   virtual double Now() = 0;
 };
@@ -48,13 +55,6 @@ struct Trap {
   void* context = nullptr;
   TrapState state = TrapState::kDisarmed;
   bool pending = false;
-};
-
-struct ScriptCommand {
-  enum Kind { kKey, kIdle, kTicks, kSnap } kind;
-  std::string text;  // key code, or snapshot file name
-  std::uint64_t count = 0;
-  int line = 0;  // where it stands in the script file
 };
 
 struct Layer {
@@ -79,13 +79,7 @@ struct Layer {
   std::unique_ptr<Backend> backend;
   std::string out_dir = ".";
   const char* running = "";  // the running program's name
-  std::string script_path;
-  std::vector<ScriptCommand> script;
-  bool have_script = false;
-  std::size_t script_pos = 0;
-  // kRoom: the next key waits for room in the full queue.
-  enum Hold { kNone, kIdle, kTicks, kRoom } hold = kNone;
-  std::uint64_t hold_until = 0;
+  ScriptPlayer script;
   std::uint64_t service_due = 0;
 };
 
@@ -97,6 +91,8 @@ constexpr double kShortRest = 50e-6;
 
 // Key presses from a backend or the script.
 void PressKey(const std::string& code);
+// The number (1..12) of a function key's code, 0 for any other key.
+int FunctionKeyOf(const std::string& code);
 // Recomputes when the pump next has work.
 void UpdatePumpDue();
 // Called where the program blocks for input; runs the script. Throws ProgramEnd
@@ -104,6 +100,14 @@ void UpdatePumpDue();
 void AtBlockingPoint(bool timed);
 // Loads the script file; false with a message in `error`.
 bool LoadScript(const std::string& path, std::string& error);
+// Loads a script from its text; `name` stands for its file in refusals.
+bool LoadScriptText(const std::string& name, std::string_view text, std::string& error);
+// Writes the screen, as the display shows it, to `name` in the output folder
+// and logs it.
+void TakeSnapshot(const std::string& name);
+// From now on SIGTERM, SIGINT and SIGHUP end the running program at the next
+// step of its work, as closing the window does.
+void CatchStopSignals();
 // Resets picture, grid, viewport, colours, traps and queue as at a fresh start.
 void ResetForProgram();
 

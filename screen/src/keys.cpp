@@ -1,14 +1,9 @@
-// Key queue, function-key traps, the pump, waits and the key script.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <charconv>
-#include <cstring>
+// Key queue, function-key traps, the pump and waits, and the points where they
+// meet the key script (script.h).
+#include <algorithm>
+#include <array>
+#include <csignal>
 #include <exception>
-#include <iostream>
-#include <sstream>
 
 #include "internal.h"
 
@@ -30,38 +25,32 @@ namespace {
 // the clock decides inside whether presenting is due.
 constexpr std::uint64_t kServiceEvery = 512;
 
-int FunctionKeyOf(const std::string& code) {
-  if (code.size() != 2 || code[0] != '\0') return 0;
-  const auto s = static_cast<unsigned char>(code[1]);
-  if (s >= 59 && s <= 68) return s - 58;
-  if (s == 133 || s == 134) return s - 122;
-  return 0;
-}
-
-void RunScript();
+// The stop signal caught, 0 for none.
+volatile std::sig_atomic_t g_stop_signal = 0;
 
 }  // namespace
+
+int FunctionKeyOf(const std::string& code) {
+  static const auto codes = [] {
+    std::array<std::string, 13> c;
+    for (int n = 1; n <= 12; ++n) c[n] = key::Function(n);
+    return c;
+  }();
+  for (int n = 1; n <= 12; ++n)
+    if (code == codes[n]) return n;
+  return 0;
+}
 
 void UpdatePumpDue() {
   auto& l = L();
   std::uint64_t due = l.service_due;
-  if (l.trap_due) due = 0;
-  if (l.have_script) {
-    if (l.hold == Layer::kNone && l.script_pos < l.script.size()) due = 0;
-    if (l.hold == Layer::kTicks && l.hold_until < due) due = l.hold_until;
+  // Inside a present hold nothing acts but the window's service.
+  if (l.present_holds == 0) {
+    if (l.trap_due || g_stop_signal) due = 0;
+    due = std::min(due, l.script.Due());
   }
   g_pump_due = due;
 }
-
-namespace {
-
-// Whether a press of `code` would wait in the queue rather than go to a trap.
-bool GoesToQueue(const std::string& code) {
-  const int f = FunctionKeyOf(code);
-  return !f || L().traps[f].state == TrapState::kDisarmed;
-}
-
-}  // namespace
 
 void PressKey(const std::string& code) {
   auto& l = L();
@@ -81,46 +70,6 @@ void PressKey(const std::string& code) {
 }
 
 namespace {
-
-void ScriptEnded() {
-  LogEvent("script-end");
-  throw ProgramEnd(0);
-}
-
-void RunScript() {
-  auto& l = L();
-  while (l.hold == Layer::kNone && l.script_pos < l.script.size()) {
-    const ScriptCommand& c = l.script[l.script_pos];
-    // A key for the queue waits while the queue is full: a script loses no key.
-    if (c.kind == ScriptCommand::kKey && l.queue.size() >= kQueueCapacity && GoesToQueue(c.text)) {
-      l.hold = Layer::kRoom;
-      break;
-    }
-    ++l.script_pos;
-    switch (c.kind) {
-      case ScriptCommand::kKey:
-        PressKey(c.text);
-        // A trapped key acts before the next scripted key is pressed, as it would
-        // for a typist: presses of an armed key do not merge.
-        if (l.trap_due) {
-          UpdatePumpDue();
-          return;
-        }
-        break;
-      case ScriptCommand::kIdle:
-        l.hold = Layer::kIdle;
-        break;
-      case ScriptCommand::kTicks:
-        l.hold = Layer::kTicks;
-        l.hold_until = c.count > ~g_pump_count ? ~std::uint64_t{0} : g_pump_count + c.count;
-        break;
-      case ScriptCommand::kSnap:
-        TakeSnapshot(c.text);
-        break;
-    }
-  }
-  UpdatePumpDue();
-}
 
 // Runs the pending handlers of armed keys. A handler that leaves by an Unwind
 // keeps its key held (the program arms it again at the label it jumps to); the
@@ -151,172 +100,62 @@ void DeliverTraps() {
   }
 }
 
+// The handlers that stood before ours, for kStopSignals.
+constexpr int kStopSignals[3] = {SIGTERM, SIGINT, SIGHUP};
+struct sigaction g_before[3];
+
+// Async-signal-safe: sets the flag that the next pump acts on.
+extern "C" void OnStopSignal(int number) {
+  g_stop_signal = number;
+  // The handler that stood before ours (SDL's, in the window) hears of it too: it
+  // turns SIGINT and SIGTERM into a quit event, which also wakes the window's
+  // waits. A hang-up is passed to it as a termination.
+  const int as = number == SIGINT ? SIGINT : SIGTERM;
+  const struct sigaction& before = g_before[as == SIGINT ? 1 : 0];
+  if (!(before.sa_flags & SA_SIGINFO) && before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN)
+    before.sa_handler(as);
+}
+
 }  // namespace
+
+void CatchStopSignals() {
+  static bool caught = false;
+  if (caught) return;
+  caught = true;
+  struct sigaction sa {};
+  sa.sa_handler = OnStopSignal;
+  sigemptyset(&sa.sa_mask);
+  for (int i = 0; i < 3; ++i) {
+    // A signal ignored from the start (nohup, a background job) stays ignored.
+    ::sigaction(kStopSignals[i], nullptr, &g_before[i]);
+    if (g_before[i].sa_handler != SIG_IGN || (g_before[i].sa_flags & SA_SIGINFO))
+      ::sigaction(kStopSignals[i], &sa, nullptr);
+  }
+  UpdatePumpDue();
+}
 
 void AtBlockingPoint(bool timed) {
   auto& l = L();
-  if (!l.have_script) {
-    if (l.backend->Headless()) ScriptEnded();
-    return;
-  }
-  // Blocked: an idle hold is over, and so is a count of ticks that cannot pass.
-  if (l.hold == Layer::kIdle || (l.hold == Layer::kTicks && !timed)) l.hold = Layer::kNone;
-  const std::uint64_t before = l.presses;
-  for (;;) {
-    RunScript();
-    if (l.presses != before || l.trap_due) return;
-    if (l.hold == Layer::kRoom) {
-      // The queue is full and the program waits without reading it: the time of
-      // a timed wait passes; an untimed one would never end.
-      if (timed) return;
-      const std::string why = l.script_path + ":" + std::to_string(l.script[l.script_pos].line) +
-                              ": the key queue is full and the program waits without reading it";
-      std::cerr << l.running << ": " << why << "\n";
-      LogEvent("error " + why);
-      throw ProgramEnd(2);
-    }
-    if (l.hold == Layer::kTicks) {
-      if (timed) return;  // the time of the wait passes
-      l.hold = Layer::kNone;
-      continue;
-    }
-    if (l.hold == Layer::kIdle) {  // idle again with nothing pressed
-      l.hold = Layer::kNone;
-      continue;
-    }
-    if (l.script_pos >= l.script.size()) ScriptEnded();
-  }
+  if (l.script.loaded())
+    l.script.Blocked(timed);
+  else if (!l.backend->TakesInput())
+    ScriptEnded();
 }
 
-namespace {
-
-// A count of decimal digits that fits in 64 bits.
-bool ParseCount(const std::string& word, std::uint64_t& n) {
-  if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos) return false;
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), n);
-  return ec == std::errc() && end == word.data() + word.size();
-}
-
-// The key code of a script key name, empty when there is no such key.
-std::string KeyCodeOf(const std::string& name) {
-  static const std::pair<const char*, const char*> kNames[] = {
-      {"Enter", "\r"}, {"Space", " "}, {"Esc", "\x1b"}, {"Backspace", "\b"}, {"Tab", "\t"}};
-  for (auto& [n, c] : kNames)
-    if (name == n) return c;
-  if (name == "Up") return key::kUp;
-  if (name == "Down") return key::kDown;
-  if (name == "Left") return key::kLeft;
-  if (name == "Right") return key::kRight;
-  if (name.size() == 1) return name;
-  std::uint64_t f = 0;
-  if (name[0] == 'F' && ParseCount(name.substr(1), f) && f >= 1 && f <= 12) return key::Function(static_cast<int>(f));
-  return {};
-}
-
-// Reads a whole file; false with the reason in `why`.
-bool ReadFile(const std::string& path, std::string& text, std::string& why) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    why = std::strerror(errno);
+bool LoadScriptText(const std::string& name, std::string_view text, std::string& error) {
+  ParsedScript parsed = ParseScript(name, text);
+  if (!parsed.error.empty()) {
+    error = std::move(parsed.error);
     return false;
   }
-  struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    why = "is a directory";
-    return false;
-  }
-  char buf[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      why = std::strerror(errno);
-      ::close(fd);
-      return false;
-    }
-    text.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return true;
-}
-
-}  // namespace
-
-bool LoadScript(const std::string& path, std::string& error) {
-  std::string text, why;
-  if (!ReadFile(path, text, why)) {
-    error = "cannot read key script " + path + ": " + why;
-    return false;
-  }
-  std::vector<ScriptCommand> script;
-  std::istringstream in(text);
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();  // CR LF line ends
-    if (const auto hash = line.find('#'); hash != std::string::npos) {
-      // '#' starts a comment, except as the character of "key #".
-      const auto k = line.find_first_not_of(" \t");
-      if (!(k != std::string::npos && line.compare(k, 5, "key #") == 0 && hash == k + 4)) line.erase(hash);
-    }
-    std::istringstream words(line);
-    std::string cmd;
-    if (!(words >> cmd)) continue;
-    auto bad = [&](const std::string& why) {
-      error = path + ":" + std::to_string(number) + ": " + why;
-      return false;
-    };
-    // The one word a command takes, or empty when it has none or more than one.
-    auto only_word = [&] {
-      std::string word, extra;
-      if (!(words >> word) || (words >> extra)) return std::string();
-      return word;
-    };
-    const auto at = [&](ScriptCommand::Kind kind, std::string s, std::uint64_t n) {
-      script.push_back({kind, std::move(s), n, number});
-    };
-    if (cmd == "idle") {
-      std::string extra;
-      if (words >> extra) return bad("idle takes nothing after it: " + extra);
-      at(ScriptCommand::kIdle, "", 0);
-    } else if (cmd == "ticks") {
-      std::uint64_t n = 0;
-      if (!ParseCount(only_word(), n)) return bad("ticks needs one count from 0 to 18446744073709551615");
-      at(ScriptCommand::kTicks, "", n);
-    } else if (cmd == "snap") {
-      const std::string name = only_word();
-      if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".png") != 0 || name.find('/') != std::string::npos)
-        return bad("snap needs one plain file name NAME.png");
-      at(ScriptCommand::kSnap, name, 0);
-    } else if (cmd == "key") {
-      std::string name;
-      int count = 0;
-      while (words >> name) {
-        const std::string code = KeyCodeOf(name);
-        if (code.empty()) return bad("unknown key " + name);
-        at(ScriptCommand::kKey, code, 0);
-        ++count;
-      }
-      if (!count) return bad("key needs a key name");
-    } else if (cmd == "text") {
-      const auto start = line.find("text") + 4;
-      std::string s = start < line.size() ? line.substr(start + 1) : "";
-      for (char ch : s) at(ScriptCommand::kKey, std::string(1, ch), 0);
-    } else {
-      return bad("unknown command " + cmd);
-    }
-  }
-  auto& l = L();
-  l.script = std::move(script);
-  l.script_path = path;
-  l.have_script = true;
-  l.script_pos = 0;
-  l.hold = Layer::kNone;
+  L().script.Load(std::move(parsed.commands));
   UpdatePumpDue();
   return true;
+}
+
+bool LoadScript(const std::string& path, std::string& error) {
+  std::string text;
+  return ReadScriptFile(path, text, error) && LoadScriptText(path, text, error);
 }
 
 void ResetForProgram() {
@@ -329,7 +168,7 @@ void ResetForProgram() {
   l.cur_row = l.cur_col = 1;
   LiftViewport();
   l.queue.clear();
-  if (l.hold == Layer::kRoom) l.hold = Layer::kNone;
+  l.script.ProgramStarts();
   for (auto& t : l.traps) t = Trap{};
   l.trap_due = false;
   l.dirty = true;
@@ -353,13 +192,16 @@ void PumpSlow() {
     l.service_due = g_pump_count + detail::kServiceEvery;
     l.backend->Service();
   }
-  // A press already made acts before the script presses the next key.
-  if (l.trap_due) detail::DeliverTraps();
-  if (l.have_script) {
-    if (l.hold == detail::Layer::kTicks && g_pump_count >= l.hold_until) l.hold = detail::Layer::kNone;
-    detail::RunScript();
+  // Work that borrows the screen under a present hold is not interrupted: keys and
+  // script act at the first pump after it, so that every wait and snapshot finds
+  // the screen as it stands.
+  if (l.present_holds == 0) {
+    if (detail::g_stop_signal) throw ProgramEnd(0);
+    // A press already made acts before the script presses the next key.
+    if (l.trap_due) detail::DeliverTraps();
+    if (l.script.loaded()) l.script.Pumped();
+    if (l.trap_due) detail::DeliverTraps();
   }
-  if (l.trap_due) detail::DeliverTraps();
   detail::UpdatePumpDue();
 }
 
@@ -396,10 +238,8 @@ std::string Inkey() {
   if (l.queue.empty()) return {};
   std::string k = std::move(l.queue.front());
   l.queue.pop_front();
-  if (l.hold == detail::Layer::kRoom) {  // the script's next key has room now
-    l.hold = detail::Layer::kNone;
-    detail::UpdatePumpDue();
-  }
+  l.script.KeyRead();
+  detail::UpdatePumpDue();
   return k;
 }
 
@@ -409,8 +249,11 @@ std::string WaitKey() {
     PumpSlow();
     if (!l.queue.empty()) return Inkey();
     l.backend->Present();
+    const std::uint64_t before = l.presses;
     detail::AtBlockingPoint(false);
-    if (!l.queue.empty() || l.trap_due) continue;
+    // A scripted press, also one that changed nothing (a swallowed key), is
+    // looked at before the program sleeps: the script goes on from there.
+    if (l.presses != before || l.trap_due) continue;
     l.backend->Block(-1);
   }
 }
@@ -436,13 +279,13 @@ bool Wait(double seconds) {
     if (!blocked_once || !timed) detail::AtBlockingPoint(timed);
     blocked_once = true;
     if (l.presses != start) continue;
-    if (!l.backend->Block(left) && timed && l.backend->Headless()) return false;
+    if (!l.backend->Block(left) && timed) return false;
   }
 }
 
 void Rest(double seconds) {
   auto& l = L();
-  if (l.backend->Headless()) return;
+  if (!l.backend->ClockRuns()) return;
   const double end = l.backend->Now() + seconds;
   for (;;) {
     double left = end - l.backend->Now();
@@ -459,8 +302,13 @@ void Rest(double seconds) {
   }
 }
 
-PresentHold::PresentHold() { ++L().present_holds; }
-PresentHold::~PresentHold() { --L().present_holds; }
+PresentHold::PresentHold() {
+  ++L().present_holds;
+  detail::UpdatePumpDue();
+}
+PresentHold::~PresentHold() {
+  if (--L().present_holds == 0) detail::UpdatePumpDue();  // what waited acts now
+}
 
 void Beep() {
   Pump();

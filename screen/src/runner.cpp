@@ -186,6 +186,7 @@ int RunPackage(int argc, char** argv, std::span<const ProgramEntry> programs) {
       return 1;
     }
   }
+  detail::CatchStopSignals();
 
   int status = 0;
   std::string outside, outside_file;

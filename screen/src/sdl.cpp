@@ -217,7 +217,8 @@ class SdlBackend final : public Backend {
     }
   }
 
-  bool Headless() const override { return false; }
+  bool ClockRuns() const override { return true; }
+  bool TakesInput() const override { return true; }
 
   double Now() override {
     using namespace std::chrono;

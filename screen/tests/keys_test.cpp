@@ -139,6 +139,29 @@ TEST_F(Keys, ATimedWaitWithoutKeysEndsAsItsTimePasses) {
   EXPECT_FALSE(scr::Wait(2));
 }
 
+// Work under a present hold borrows the screen: no trapped key and no script
+// command acts inside it; they act at the first pump after it. A count of ticks
+// that ended inside the hold still ends where it did for the next count.
+TEST_F(Keys, NothingActsWhilePresentsAreHeld) {
+  scr::testing::StartHeadless("ticks 5\nkey a\nticks 10\nkey b\n");
+  scr::AttachHandler(3, Record, &log);
+  scr::Arm(3);
+  scr::Pump();  // the script starts its count of 5
+  {
+    const scr::PresentHold hold;
+    Press(scr::key::Function(3));
+    for (int i = 0; i < 12; ++i) scr::SetPixel(0, 0, i & 15);
+    {
+      const scr::PresentHold nested;
+    }
+    scr::SetPixel(0, 0, 1);
+    EXPECT_EQ(log.calls, "");
+  }
+  EXPECT_EQ(scr::Inkey(), "a");  // its pump delivers the trap and runs the script
+  EXPECT_EQ(log.calls, "1");
+  EXPECT_EQ(scr::Inkey(), "b");  // 5 + 10 pumps from the start, not 10 from a
+}
+
 TEST_F(Keys, BlockingWithoutScriptEndsTheProgram) {
   EXPECT_THROW(scr::WaitKey(), scr::ProgramEnd);
 }

@@ -1,6 +1,6 @@
 // A small pair of programs for scripted runs: Probe draws a test picture and
 // answers keys, logging the digits and Enters it reads; Second is what Probe
-// hands over to.
+// hands over to. In Probe F1 is armed without a handler (swallowed) and F10 ends.
 #include <chrono>
 #include <thread>
 
@@ -20,7 +20,17 @@ void DrawPicture() {
   scr::Print(scr::Cp437("Probe: é è ° ²"));
 }
 
+void End(void*) { scr::EndProgram(); }
+
+// Steps of work that read no key.
+void Work(long steps) {
+  for (long i = 0; i != steps; ++i) scr::SetPixel(639, 0, static_cast<int>(i & 15));
+}
+
 void RunProbe() {
+  scr::Arm(1);
+  scr::AttachHandler(10, End);
+  scr::Arm(10);
   scr::SetMode();
   DrawPicture();
   for (;;) {
@@ -32,13 +42,15 @@ void RunProbe() {
     if (k == "u") scr::Wait(), scr::Wait();  // two untimed waits in a row
     if (k == "q") scr::EndProgram();
     if (k == "p") scr::SetPixel(639, 479, 13);
-    if (k == "l") {  // long log lines: 500 of 5000 times the next key read, 0.2 ms apart
+    if (k == "g") {  // long log lines: 500 of 5000 times the next key read, 0.2 ms apart
       const std::string c = scr::WaitKey();
       for (int i = 0; i < 500; ++i) {
         scr::LogEvent(std::string(5000, c[0]));
         std::this_thread::sleep_for(std::chrono::microseconds(200));
       }
     }
+    if (k == "l") Work(500000);  // a long piece of work, then keys are read again
+    if (k == "n") Work(-1);      // work without end that never reads a key
     // Keys read as typed: a digit or Enter goes to the log.
     if (k == scr::key::kEnter) scr::LogEvent("read Enter");
     if (k.size() == 1 && k[0] >= '0' && k[0] <= '9') scr::LogEvent("read " + k);

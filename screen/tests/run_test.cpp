@@ -291,7 +291,7 @@ TEST_F(Run, AFailedWriteIsSaidOnceAndFailsTheRun) {
   EXPECT_EQ(r.log, "start Probe\nerror cannot write first.png: File too large\nread 1\nscript-end\nend\n");
   EXPECT_EQ(Files(), after_a_run);
   // 500 log lines of 5 KB over a limit of 64 KB: said once.
-  r = Start("key l x\nidle\n", limit + "128; env ORBITS_HEADLESS=1");
+  r = Start("key g x\nidle\n", limit + "128; env ORBITS_HEADLESS=1");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "Probe: cannot write ./events.log: File too large\n");
   EXPECT_EQ(r.log.size(), 65536u);
@@ -302,8 +302,8 @@ TEST_F(Run, AFailedWriteIsSaidOnceAndFailsTheRun) {
 TEST_F(Run, LongLinesOfProgramsSharingTheLogDoNotMix) {
   const auto dir = folder.dir();
   folder.Remove("events.log");
-  std::ofstream(dir / "a.txt") << "key l a\nidle\n";
-  std::ofstream(dir / "b.txt") << "key l b\nidle\n";
+  std::ofstream(dir / "a.txt") << "key g a\nidle\n";
+  std::ofstream(dir / "b.txt") << "key g b\nidle\n";
   const std::string run = "env ORBITS_HEADLESS=1 ORBITS_OUT=. ./Probe";
   const int raw = std::system(("cd '" + dir.string() + "' && (ORBITS_SCRIPT=a.txt " + run +
                                " & ORBITS_SCRIPT=b.txt " + run + "; wait)")
@@ -355,28 +355,76 @@ TEST_F(Run, ABadScriptIsRefusedWithItsLine) {
 }
 
 TEST_F(Run, TheLargestNumbersAndCrLfLineEndsAreRead) {
-  const RunResult r = Start("key F012 \r\ntext 2\r\nidle\r\nticks 18446744073709551615\r\nkey Enter\r\n");
+  const RunResult r = Start("key F12 \r\ntext 2\r\nidle\r\nticks 18446744073709551615\r\nkey Enter\r\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.log, "start Probe\nread 2\nread Enter\nscript-end\nend\n");
 }
 
+// A log line "WHAT K" for each character K of `keys`.
+std::string LogLines(const std::string& what, std::string_view keys) {
+  std::string lines;
+  for (char k : keys) lines += what + " " + k + "\n";
+  return lines;
+}
+
 // A text longer than the key queue: the script holds while the queue is full, so
-// no key is lost, also over a timed wait that reads nothing.
+// no key is lost while the program goes on reading, also over a timed wait and
+// after a long piece of work.
 TEST_F(Run, AScriptLosesNoKeyWhenTheQueueIsFull) {
   const std::string digits = "0123456789012345678901234567890123456789";
-  RunResult r = Start("key w\ntext " + digits + "\nkey Enter\n");
+  for (const char* first : {"w", "l"}) {
+    const RunResult r = Start(std::string("key ") + first + "\ntext " + digits + "\nkey Enter\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.log, "start Probe\n" + LogLines("read", digits) + "read Enter\nscript-end\nend\n") << first;
+  }
+  // The first untimed wait ends on the key that its room lets in; the second
+  // blocks with the queue full, reading nothing: its key is dropped as a full
+  // keyboard drops it, and so is every key after it until the program reads
+  // again. The press ends the wait; the 32 queued keys are read.
+  const RunResult r = Start("key u\ntext " + digits + "\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  std::string expected = "start Probe\n";
-  for (char d : digits) expected += std::string("read ") + d + "\n";
-  EXPECT_EQ(r.log, expected + "read Enter\nscript-end\nend\n");
-  // The first untimed wait ends on the key that its room lets in; the second,
-  // with the queue full again, could never end: the run stops and says where the
-  // script stood.
-  r = Start("key u\ntext " + digits + "\n");
+  EXPECT_EQ(r.log, "start Probe\n" + LogLines("key-dropped", digits.substr(32)) + LogLines("read", digits.substr(0, 32)) +
+                       "script-end\nend\n");
+}
+
+// Work without end that reads no key: each key that finds the queue full is
+// dropped, after a while for the first, at once for the rest, and the script
+// goes on to its end. Dropped keys are logged by their script names.
+TEST_F(Run, KeysForAQueueThatTheProgramDoesNotReadAreDropped) {
+  const std::string digits = "0123456789012345678901234567890123456789";
+  const RunResult r = Start("key n\ntext " + digits + "\nkey Enter Space F12 a\nticks 100\nkey F10\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.log, "start Probe\n" + LogLines("key-dropped", digits.substr(32)) +
+                       "key-dropped Enter\nkey-dropped Space\nkey-dropped F12\nkey-dropped a\nend\n");
+}
+
+// An endless or huge file is no script: refused at once, not read without bound.
+TEST_F(Run, AScriptLargerThanAnySensibleOneIsRefused) {
+  const std::string big(1024 * 1024 + 1, '\n');
+  RunResult r = Start(big);
   EXPECT_EQ(r.status, 2);
-  const std::string why = "script.txt:2: the key queue is full and the program waits without reading it";
-  EXPECT_EQ(r.err, "Probe: " + why + "\n");
-  EXPECT_EQ(r.log, "start Probe\nerror " + why + "\nend\n");
+  EXPECT_EQ(r.err, "Probe: key script script.txt is larger than 1 MiB\n");
+  EXPECT_EQ(r.log, "error key script script.txt is larger than 1 MiB\n");
+  r = Start(big.substr(1) + "idle\n");  // 1 MiB of empty lines, then a command past it
+  EXPECT_EQ(r.status, 2);
+  const int raw = std::system(("cd '" + folder.dir().string() +
+                               "' && ORBITS_HEADLESS=1 ORBITS_SCRIPT=/dev/zero ORBITS_OUT=. timeout 20 ./Probe "
+                               "2>stderr.txt")
+                                  .c_str());
+  EXPECT_EQ(WEXITSTATUS(raw), 2);
+  EXPECT_EQ(Read("stderr.txt"), "Probe: key script /dev/zero is larger than 1 MiB\n");
+  r = Start(big.substr(6) + "idle\n");  // 1 MiB exactly
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// SIGTERM, SIGINT and SIGHUP end a headless run as they end a window's: at the
+// next step of the work, with `end` in the log and status 0.
+TEST_F(Run, StopSignalsEndTheRunCleanly) {
+  for (const char* signal : {"TERM", "INT", "HUP"}) {
+    const RunResult r = Start("key n\n", std::string("timeout --preserve-status -s ") + signal + " 0.3 env ORBITS_HEADLESS=1");
+    EXPECT_EQ(r.status, 0) << signal << " " << r.err;
+    EXPECT_EQ(r.log, "start Probe\nend\n") << signal;
+  }
 }
 
 // As a user meets it (an ssh session, a console): no display and no driver
@@ -418,6 +466,24 @@ TEST_F(Run, TheWindowShowsExactlyTheHeadlessPicture) {
   ASSERT_EQ(b.size(), a.size());
   EXPECT_EQ(a[479 * 640 + 639], 13);
   EXPECT_TRUE(a == b);
+}
+
+// A scripted key that changes nothing (F1, armed without a handler, is
+// swallowed) never leaves the window asleep: the script goes on at once. And a
+// window asleep with no script wakes to a stop signal and ends cleanly.
+TEST_F(Run, AScriptedKeyNeverLeavesTheWindowAsleep) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::string window = "env -u ORBITS_HEADLESS SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1400x1100x24' ";
+  const RunResult r = Start("idle\nkey F1\nidle\nkey p\nidle\nsnap s.png\nkey q\n", window + "timeout 30");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.log, "start Probe\nsnap s.png\nend\n");
+  for (const char* signal : {"TERM", "HUP"}) {
+    const int raw = std::system(("cd '" + folder.dir().string() + "' && rm -f events.log && ORBITS_OUT=. " + window +
+                                 "timeout --preserve-status -s " + signal + " 3 ./Probe 2>stderr.txt")
+                                    .c_str());
+    EXPECT_EQ(WEXITSTATUS(raw), 0) << signal << " " << Read("stderr.txt");
+    EXPECT_EQ(Read("events.log"), "start Probe\nend\n") << signal;
+  }
 }
 
 // The window as the X server shows it, with a window manager and on a bare
