@@ -36,7 +36,8 @@ class TestBackend final : public detail::Backend {
   }
   void Beep() override { inner_->Beep(); }
   void Close() override { inner_->Close(); }
-  bool Headless() const override { return inner_->Headless(); }
+  bool ClockRuns() const override { return inner_->ClockRuns(); }
+  bool TakesInput() const override { return inner_->TakesInput(); }
   double Now() override { return inner_->Now(); }
 
   std::function<void()> watch;
