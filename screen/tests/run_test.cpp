@@ -246,21 +246,49 @@ TEST_F(Run, TheWindowShowsExactlyTheHeadlessPicture) {
   EXPECT_TRUE(a == b);
 }
 
+// Runs window_check CHECK under a virtual X server, bare and with a window
+// manager; false when the checks cannot run here.
+bool WindowChecks(ProgramFolder& folder, const char* check) {
+#ifdef WINDOW_CHECK_PATH
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) return false;
+  for (const char* wm : {"bare", "wm"}) {
+    // Servers are looked for from a number of this run's own, apart from the
+    // other tests that start one at the same time.
+    const std::string cmd = "xvfb-run -a -n " + std::to_string(200 + getpid() % 500) +
+                            " -s '-screen 0 1400x1100x24' '" + WINDOW_CHECK_PATH + "' " + check + " " + wm + " '" +
+                            folder.dir().string() + "' >/dev/null 2>'" + (folder.dir() / "check.txt").string() + "'";
+    const int raw = std::system(cmd.c_str());
+    EXPECT_EQ(WEXITSTATUS(raw), 0) << check << " " << wm << ": " << folder.Read("check.txt");
+  }
+  return true;
+#else
+  (void)folder, (void)check;
+  return false;
+#endif
+}
+
 // The window as the X server shows it, with a window manager and on a bare
 // server: full screen and back, and a key held down before the window opens.
 TEST_F(Run, TheWindowOnTheScreenWithAndWithoutAWindowManager) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   for (const char* check : {"fullscreen", "held-key"})
-    for (const char* wm : {"bare", "wm"}) {
-      // Servers are looked for from a number of this run's own, apart from the
-      // other tests that start one at the same time.
-      const std::string cmd = "xvfb-run -a -n " + std::to_string(200 + getpid() % 500) +
-                              " -s '-screen 0 1400x1100x24' '" + WINDOW_CHECK_PATH + "' " +
-                              check + " " + wm + " '" + folder.dir().string() + "' >/dev/null 2>'" +
-                              (folder.dir() / "check.txt").string() + "'";
-      const int raw = std::system(cmd.c_str());
-      EXPECT_EQ(WEXITSTATUS(raw), 0) << check << " " << wm << ": " << Read("check.txt");
-    }
+    if (!WindowChecks(folder, check)) GTEST_SKIP() << "no xvfb-run, or the window check is not built (no XTest)";
+}
+
+// A window smaller than the picture shows its top-left part, a larger one the
+// picture scaled and centred; the program goes on at every size.
+TEST_F(Run, TheWindowShowsThePictureAtEverySize) {
+  if (!WindowChecks(folder, "sizes")) GTEST_SKIP() << "no xvfb-run, or the window check is not built (no XTest)";
+}
+
+// The keys as the window gets them: one held when the window gets the keyboard
+// and released elsewhere counts at its next press; the keypad's two halves.
+TEST_F(Run, TheWindowTakesKeysAsTheKeyboardGivesThem) {
+  for (const char* check : {"focus", "keypad"})
+    if (!WindowChecks(folder, check)) GTEST_SKIP() << "no xvfb-run, or the window check is not built (no XTest)";
+}
+
+TEST_F(Run, TheWindowTitleNamesTheRunningProgram) {
+  if (!WindowChecks(folder, "title")) GTEST_SKIP() << "no xvfb-run, or the window check is not built (no XTest)";
 }
 
 }  // namespace
