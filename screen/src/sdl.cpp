@@ -223,13 +223,13 @@ class SdlBackend final : public Backend {
   }
 
  private:
-  // Starts SDL's video on the driver that SDL_VIDEODRIVER names, or else on the
-  // first one that shows a window.
+  // Starts SDL's video on the driver that SDL_VIDEODRIVER names, or else (also
+  // when it is set but empty) on the first one that shows a window.
   static bool StartVideo(std::string& error) {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if (asked && *asked) {
       if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
-      error = std::string("no display (") + SDL_GetError() + "): " + kNoDisplayAdvice;
+      error = NoDisplay() + " (" + SDL_GetError() + "): " + kNoDisplayAdvice;
       return false;
     }
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
@@ -242,12 +242,20 @@ class SdlBackend final : public Backend {
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
       const char* driver = SDL_GetVideoDriver(i);
       if (ShowsNoWindow(driver) || (!wayland && std::strcmp(driver, "wayland") == 0)) continue;
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+      // Over an empty SDL_VIDEODRIVER, which SDL would take as no choice and so
+      // go on to the drivers that show nothing.
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
       if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     }
     SDL_Quit();
-    error = std::string("no display: ") + kNoDisplayAdvice;
+    error = NoDisplay() + ": " + kNoDisplayAdvice;
     return false;
+  }
+
+  // What stands in the way of a window: no display, or the one DISPLAY names.
+  static std::string NoDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display ? std::string("cannot open display ") + display : "no display";
   }
 
   static constexpr const char* kNoDisplayAdvice = "set DISPLAY, or ORBITS_HEADLESS=1 to run without a window";

@@ -206,25 +206,34 @@ TEST_F(Run, AScriptLosesNoKeyWhenTheQueueIsFull) {
 }
 
 // As a user meets it (an ssh session, a console): no display and no driver
-// named. SDL's drivers that show nothing are taken only when named explicitly.
+// named. SDL's drivers that show nothing are taken only when named explicitly;
+// an empty name is none. A display named but not there is named in the message.
 TEST_F(Run, WithoutADisplayTheWindowBackendFailsCleanly) {
+  int free_display = 900;  // a display number with no server
+  while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(free_display))) ++free_display;
+  const std::string absent = ":" + std::to_string(free_display);
+  const std::string advice = "set DISPLAY, or ORBITS_HEADLESS=1 to run without a window\n";
   struct Case {
     const char* driver;  // SDL_VIDEODRIVER, or null for none
+    std::string display;  // DISPLAY, or empty for none
     int status;
-    const char* err;
+    std::string err;
   } cases[] = {
-      {nullptr, 1, "Probe: cannot open a window: no display: set DISPLAY, or ORBITS_HEADLESS=1 to run without a window\n"},
-      {"x11", 1,
-       "Probe: cannot open a window: no display (x11 not available): set DISPLAY, or ORBITS_HEADLESS=1 to run "
-       "without a window\n"},
-      {"offscreen", 0, ""},
+      {nullptr, "", 1, "Probe: cannot open a window: no display: " + advice},
+      {"x11", "", 1, "Probe: cannot open a window: no display (x11 not available): " + advice},
+      {"offscreen", "", 0, ""},
+      {"", "", 1, "Probe: cannot open a window: no display: " + advice},
+      {nullptr, absent, 1, "Probe: cannot open a window: cannot open display " + absent + ": " + advice},
+      {"", absent, 1, "Probe: cannot open a window: cannot open display " + absent + ": " + advice},
+      {"x11", absent, 1, "Probe: cannot open a window: cannot open display " + absent + " (x11 not available): " + advice},
   };
   for (const auto& c : cases) {
     const std::string driver = c.driver ? std::string("SDL_VIDEODRIVER=") + c.driver : "-u SDL_VIDEODRIVER";
+    const std::string display = c.display.empty() ? "" : " DISPLAY=" + c.display;
     const RunResult r = Start("idle\n", "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u ORBITS_HEADLESS " +
-                                             driver + " SDL_AUDIODRIVER=dummy timeout 20");
-    EXPECT_EQ(r.status, c.status) << driver;
-    EXPECT_EQ(r.err, c.err) << driver;
+                                             driver + display + " SDL_AUDIODRIVER=dummy timeout 20");
+    EXPECT_EQ(r.status, c.status) << driver << display;
+    EXPECT_EQ(r.err, c.err) << driver << display;
   }
 }
 
