@@ -1,5 +1,6 @@
 // The window backend: SDL2, the picture scaled by a whole factor, palette-exact.
 #include <SDL.h>
+#include <dlfcn.h>
 #include <sys/prctl.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <iostream>
 #include <utility>
 
 #include "internal.h"
@@ -20,6 +22,19 @@ namespace {
 
 // Frames are shown at most this often (seconds apart) while the work draws.
 constexpr double kFrame = 1.0 / 60;
+
+// ALSA's library, which SDL loads for sound, writes every error that it meets
+// while it looks for a device on stderr, eight lines where there is none: its
+// handler is set to one that writes nothing, in the library that SDL will use.
+extern "C" void IgnoreSoundError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietSoundLibrary() {
+  void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  if (auto set = reinterpret_cast<int (*)(Handler)>(::dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreSoundError);
+  // Kept loaded: the library holds the handler for SDL's use of it.
+}
 
 // Drivers that show nothing: accepted only when SDL_VIDEODRIVER names them.
 bool ShowsNoWindow(const char* driver) {
@@ -185,6 +200,7 @@ class SdlBackend final : public Backend {
   void Beep() override {
     if (!audio_tried_) {
       audio_tried_ = true;
+      QuietSoundLibrary();
       if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         SDL_AudioSpec want{}, have{};
         want.freq = 22050;
@@ -193,6 +209,8 @@ class SdlBackend final : public Backend {
         want.samples = 1024;
         audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
       }
+      // Without a sound device the beep is silent; one line says so.
+      if (!audio_) std::cerr << L().running << ": no sound (" << SDL_GetError() << "): the beep is silent\n";
     }
     if (!audio_) return;
     // A short square-wave tone, as a speaker's beep.

@@ -255,6 +255,16 @@ TEST_F(Run, TheWindowShowsExactlyTheHeadlessPicture) {
   EXPECT_TRUE(a == b);
 }
 
+// A beep in a window with no sound driver named: where there is no sound device
+// it costs the sound and at most one line.
+TEST_F(Run, ABeepWithoutASoundDeviceCostsAtMostOneLine) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const RunResult r = Start("idle\nkey b\nidle\n", "env -u ORBITS_HEADLESS -u SDL_AUDIODRIVER xvfb-run -a -s '-screen 0 1400x1100x24'");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.log, "start Probe\nbeep\nscript-end\nend\n");
+  EXPECT_LE(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
 // Runs window_check CHECK under a virtual X server, bare and with a window
 // manager; false when the checks cannot run here.
 bool WindowChecks(ProgramFolder& folder, const char* check) {
