@@ -351,11 +351,18 @@ class SdlBackend final : public Backend {
     return {dest_.x + x1 * scale, top, (x2 - x1 + 1) * scale, rows};
   }
 
-  // Full screen through the window manager; on an X server without one, by
-  // moving the window, borderless, over the whole display and back.
   void ToggleFullScreen() {
     fullscreen_ = !fullscreen_;
     whole_ = true;
+    // Full screen covers the display, also one smaller than the picture.
+    if (fullscreen_) SDL_SetWindowMinimumSize(window_, 1, 1);
+    ChangeFullScreen();
+    if (!fullscreen_) SDL_SetWindowMinimumSize(window_, kWidth, kHeight);
+  }
+
+  // Full screen through the window manager; on an X server without one, by
+  // moving the window, borderless, over the whole display and back.
+  void ChangeFullScreen() {
     if (!x_ || x_.HasWindowManager()) {
       SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
       return;

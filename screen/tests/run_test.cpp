@@ -267,14 +267,14 @@ TEST_F(Run, ABeepWithoutASoundDeviceCostsAtMostOneLine) {
 
 // Runs window_check CHECK under a virtual X server, bare and with a window
 // manager; false when the checks cannot run here.
-bool WindowChecks(ProgramFolder& folder, const char* check) {
+bool WindowChecks(ProgramFolder& folder, const char* check, const char* screen = "1400x1100x24") {
 #ifdef WINDOW_CHECK_PATH
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) return false;
   for (const char* wm : {"bare", "wm"}) {
     // Servers are looked for from a number of this run's own, apart from the
     // other tests that start one at the same time.
-    const std::string cmd = "xvfb-run -a -n " + std::to_string(200 + getpid() % 500) +
-                            " -s '-screen 0 1400x1100x24' '" + WINDOW_CHECK_PATH + "' " + check + " " + wm + " '" +
+    const std::string cmd = "xvfb-run -a -n " + std::to_string(200 + getpid() % 500) + " -s '-screen 0 " + screen +
+                            "' '" + WINDOW_CHECK_PATH + "' " + check + " " + wm + " '" +
                             folder.dir().string() + "' >/dev/null 2>'" + (folder.dir() / "check.txt").string() + "'";
     const int raw = std::system(cmd.c_str());
     EXPECT_EQ(WEXITSTATUS(raw), 0) << check << " " << wm << ": " << folder.Read("check.txt");
@@ -297,6 +297,15 @@ TEST_F(Run, TheWindowOnTheScreenWithAndWithoutAWindowManager) {
 // picture scaled and centred; the program goes on at every size.
 TEST_F(Run, TheWindowShowsThePictureAtEverySize) {
   if (!WindowChecks(folder, "sizes")) GTEST_SKIP() << "no xvfb-run, or the window check is not built (no XTest)";
+}
+
+// Full screen on a display smaller than the picture covers the display with the
+// part of the picture that fits.
+TEST_F(Run, FullScreenOnASmallDisplayShowsWhatFits) {
+  const RunResult h = Start("idle\nsnap picture.png\n");
+  ASSERT_EQ(h.status, 0) << h.err;
+  if (!WindowChecks(folder, "small-screen", "800x400x24"))
+    GTEST_SKIP() << "no xvfb-run, or the window check is not built (no XTest)";
 }
 
 // The keys as the window gets them: one held when the window gets the keyboard

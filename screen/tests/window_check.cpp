@@ -14,12 +14,16 @@
 // keypad: with Num Lock off the keypad gives the cursor keys, with Num Lock on
 // its digits and point.
 // title: the title names the running program, and changes at a hand-over.
+// small-screen: on a display smaller than the picture, full screen covers the
+// display and shows the part of the picture that fits (FOLDER/picture.png, a
+// headless snapshot, tells the picture).
 // Exits 0 when the check holds, 1 with a message when not.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <png.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -411,6 +415,58 @@ void CheckTitle(Shown& s) {
   if (!Await([&] { return TitleIs(s.win, "Orbits - Second"); })) Fail("the title does not name Second");
 }
 
+// The picture's colour indices from FOLDER/picture.png, a headless snapshot.
+std::vector<int> ReadPicture() {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  std::vector<png_byte> rgb;
+  if (png_image_begin_read_from_file(&png, "picture.png")) {
+    png.format = PNG_FORMAT_RGB;
+    rgb.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, rgb.data(), 0, nullptr)) rgb.clear();
+  }
+  if (png.width != scr::kWidth || png.height != scr::kHeight || rgb.empty()) Fail("cannot read picture.png");
+  std::vector<int> px(static_cast<std::size_t>(scr::kWidth) * scr::kHeight, 0);
+  for (std::size_t i = 0; i < px.size(); ++i)
+    for (int c = 0; c < 16; ++c)
+      if (static_cast<std::uint32_t>((rgb[3 * i] << 16) | (rgb[3 * i + 1] << 8) | rgb[3 * i + 2]) == scr::kPalette[c])
+        px[i] = c;
+  return px;
+}
+
+// On a display smaller than the picture: full screen covers
+// the display and shows the part of the picture that fits, and the program goes
+// on drawing; the window comes back at the picture's size.
+void CheckSmallScreen(Shown& s) {
+  std::vector<int> picture = ReadPicture();
+  const int sw = DisplayWidth(d, 0), sh = DisplayHeight(d, 0);
+  AltEnter();
+  XWindowAttributes a{};
+  Window child;
+  for (int round = 0; round < 2; ++round) {
+    std::string why;
+    const bool shown = Await([&] {
+      int x = 0, y = 0;
+      if (!ProbeRunning() || !XGetWindowAttributes(d, s.win, &a)) return true;
+      XTranslateCoordinates(d, s.win, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+      why = "the window is at " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(a.width) + "x" +
+            std::to_string(a.height);
+      return x == 0 && y == 0 && a.width == sw && a.height == sh && ShowsLaidOut(s.win, sw, sh, picture, why);
+    });
+    if (!ProbeRunning()) Fail("in full screen the program ended");
+    if (!shown) Fail(std::string("in full screen") + (round ? " after a change" : "") + ": " + why);
+    if (round) break;
+    Tap(XK_x);
+    for (int x = 0; x < scr::kWidth; ++x)
+      for (int y = 0; y < scr::kHeight; ++y)
+        if (x == 0 || y == 0 || x == scr::kWidth - 1 || y == scr::kHeight - 1)
+          picture[static_cast<std::size_t>(y) * scr::kWidth + x] ^= 15;
+  }
+  AltEnter();
+  if (!Await([&] { return XGetWindowAttributes(d, s.win, &a) && a.width == scr::kWidth && a.height == scr::kHeight; }))
+    Fail("back from full screen the window is " + std::to_string(a.width) + "x" + std::to_string(a.height));
+}
+
 const std::map<std::string, std::function<void(Shown&, bool)>> kChecks = {
     {"fullscreen", [](Shown& s, bool) { CheckFullScreen(s); }},
     {"held-key", [](Shown& s, bool) { CheckHeldKey(s); }},
@@ -418,6 +474,7 @@ const std::map<std::string, std::function<void(Shown&, bool)>> kChecks = {
     {"focus", [](Shown& s, bool) { CheckFocus(s); }},
     {"keypad", [](Shown& s, bool) { CheckKeypad(s); }},
     {"title", [](Shown& s, bool) { CheckTitle(s); }},
+    {"small-screen", [](Shown& s, bool) { CheckSmallScreen(s); }},
 };
 
 }  // namespace
@@ -425,7 +482,8 @@ const std::map<std::string, std::function<void(Shown&, bool)>> kChecks = {
 int main(int argc, char** argv) {
   const auto check = argc == 4 ? kChecks.find(argv[1]) : kChecks.end();
   if (check == kChecks.end()) {
-    std::fprintf(stderr, "usage: window_check fullscreen|held-key|sizes|focus|keypad|title wm|bare FOLDER\n");
+    std::fprintf(stderr,
+                 "usage: window_check fullscreen|held-key|sizes|focus|keypad|title|small-screen wm|bare FOLDER\n");
     return 2;
   }
   const std::string folder = argv[3];
@@ -460,7 +518,9 @@ int main(int argc, char** argv) {
   }
   Shown s;
   if (!Await([&] { return (s.win = FindNamed(DefaultRootWindow(d), "Orbits", true)) != 0; })) Fail("no window opened");
-  if (!Await([&] { return ShowsPicture(s, false); })) Fail("the window does not show the picture");
+  // A window larger than the display cannot be read whole.
+  if (check->first != "small-screen" && !Await([&] { return ShowsPicture(s, false); }))
+    Fail("the window does not show the picture");
   // The keyboard goes to the window, as after a click on it.
   Focus(s.win);
   check->second(s, wm);
