@@ -294,6 +294,26 @@ bool ShowsLaidOut(Window win, int w, int h, const std::vector<int>& picture, std
   return true;
 }
 
+// Waits until the window shows `picture` as `shows` tells (or why not), then
+// presses x, which turns the probe's border to the other colours, and waits for
+// that too: the whole window drawn anew, then a change on every row of the
+// picture.
+void ExpectShownBeforeAndAfterAChange(std::vector<int>& picture, const std::string& where,
+                                      const std::function<bool(const std::vector<int>&, std::string&)>& shows) {
+  for (int round = 0; round < 2; ++round) {
+    std::string why;
+    const bool shown = Await([&] { return !ProbeRunning() || shows(picture, why); });
+    if (!ProbeRunning()) Fail(where + " the program ended");
+    if (!shown) Fail(where + (round ? " after a change" : "") + ": " + why);
+    if (round) break;
+    Tap(XK_x);
+    for (int x = 0; x < scr::kWidth; ++x)
+      for (int y = 0; y < scr::kHeight; ++y)
+        if (x == 0 || y == 0 || x == scr::kWidth - 1 || y == scr::kHeight - 1)
+          picture[static_cast<std::size_t>(y) * scr::kWidth + x] ^= 15;
+  }
+}
+
 void CheckSizes(Shown& s, bool wm) {
   std::vector<int> picture = PictureIndices(s);
   struct Size {
@@ -313,19 +333,9 @@ void CheckSizes(Shown& s, bool wm) {
       Fail("asked for " + at + ", the window is " + std::to_string(a.width) + "x" + std::to_string(a.height) +
            ", not " + std::to_string(w) + "x" + std::to_string(h));
     if (!ProbeRunning()) Fail("at " + at + " the program ended");
-    // The whole window drawn anew, then a change on every row of the picture.
-    for (int round = 0; round < 2; ++round) {
-      std::string why;
-      if (!Await([&] { return !ProbeRunning() || ShowsLaidOut(s.win, w, h, picture, why); }))
-        Fail("at " + at + (round ? " after a change" : "") + ": " + why);
-      if (!ProbeRunning()) Fail("at " + at + " the program ended");
-      if (round) break;
-      Tap(XK_x);
-      for (int x = 0; x < scr::kWidth; ++x)
-        for (int y = 0; y < scr::kHeight; ++y)
-          if (x == 0 || y == 0 || x == scr::kWidth - 1 || y == scr::kHeight - 1)
-            picture[static_cast<std::size_t>(y) * scr::kWidth + x] ^= 15;
-    }
+    ExpectShownBeforeAndAfterAChange(picture, "at " + at, [&](const std::vector<int>& p, std::string& why) {
+      return ShowsLaidOut(s.win, w, h, p, why);
+    });
   }
 }
 
@@ -443,25 +453,14 @@ void CheckSmallScreen(Shown& s) {
   AltEnter();
   XWindowAttributes a{};
   Window child;
-  for (int round = 0; round < 2; ++round) {
-    std::string why;
-    const bool shown = Await([&] {
-      int x = 0, y = 0;
-      if (!ProbeRunning() || !XGetWindowAttributes(d, s.win, &a)) return true;
-      XTranslateCoordinates(d, s.win, DefaultRootWindow(d), 0, 0, &x, &y, &child);
-      why = "the window is at " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(a.width) + "x" +
-            std::to_string(a.height);
-      return x == 0 && y == 0 && a.width == sw && a.height == sh && ShowsLaidOut(s.win, sw, sh, picture, why);
-    });
-    if (!ProbeRunning()) Fail("in full screen the program ended");
-    if (!shown) Fail(std::string("in full screen") + (round ? " after a change" : "") + ": " + why);
-    if (round) break;
-    Tap(XK_x);
-    for (int x = 0; x < scr::kWidth; ++x)
-      for (int y = 0; y < scr::kHeight; ++y)
-        if (x == 0 || y == 0 || x == scr::kWidth - 1 || y == scr::kHeight - 1)
-          picture[static_cast<std::size_t>(y) * scr::kWidth + x] ^= 15;
-  }
+  ExpectShownBeforeAndAfterAChange(picture, "in full screen", [&](const std::vector<int>& p, std::string& why) {
+    int x = 0, y = 0;
+    if (!XGetWindowAttributes(d, s.win, &a)) return false;
+    XTranslateCoordinates(d, s.win, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+    why = "the window is at " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(a.width) + "x" +
+          std::to_string(a.height);
+    return x == 0 && y == 0 && a.width == sw && a.height == sh && ShowsLaidOut(s.win, sw, sh, p, why);
+  });
   AltEnter();
   if (!Await([&] { return XGetWindowAttributes(d, s.win, &a) && a.width == scr::kWidth && a.height == scr::kHeight; }))
     Fail("back from full screen the window is " + std::to_string(a.width) + "x" + std::to_string(a.height));
