@@ -61,8 +61,8 @@ class SdlBackend final : public Backend {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
       while (kWidth * (scale + 1) <= usable.w && kHeight * (scale + 1) <= usable.h - 40) ++scale;
-    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
-                               kHeight * scale, SDL_WINDOW_RESIZABLE);
+    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale, kHeight * scale,
+                               SDL_WINDOW_RESIZABLE);
     if (!window_) {
       error = std::string("cannot create the window (") + SDL_GetError() + ")";
       SDL_Quit();
@@ -387,8 +387,7 @@ class SdlBackend final : public Backend {
       case SDL_QUIT:
         throw ProgramEnd(0);  // closing the window ends the program as F10 does
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-          whole_ = true;
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) whole_ = true;
         break;
       case SDL_SYSWMEVENT:
         HandleX(x11::KeyboardEventOf(e.syswm.msg));
@@ -461,16 +460,18 @@ class SdlBackend final : public Backend {
     // The keypad's cursor half: its keys give these while they type nothing
     // (Num Lock off); while they type, their digits and point come as text.
     static const std::pair<SDL_Scancode, const std::string*> kKeypad[] = {
-        {SDL_SCANCODE_KP_8, &key::kUp},     {SDL_SCANCODE_KP_2, &key::kDown},     {SDL_SCANCODE_KP_4, &key::kLeft},
-        {SDL_SCANCODE_KP_6, &key::kRight},  {SDL_SCANCODE_KP_7, &key::kHome},     {SDL_SCANCODE_KP_1, &key::kEnd},
-        {SDL_SCANCODE_KP_9, &key::kPageUp}, {SDL_SCANCODE_KP_3, &key::kPageDown}, {SDL_SCANCODE_KP_0, &key::kInsert},
-        {SDL_SCANCODE_KP_PERIOD, &key::kDelete}, {SDL_SCANCODE_KP_5, nullptr}};
+        {SDL_SCANCODE_KP_8, &key::kUp},     {SDL_SCANCODE_KP_2, &key::kDown},
+        {SDL_SCANCODE_KP_4, &key::kLeft},   {SDL_SCANCODE_KP_6, &key::kRight},
+        {SDL_SCANCODE_KP_7, &key::kHome},   {SDL_SCANCODE_KP_1, &key::kEnd},
+        {SDL_SCANCODE_KP_9, &key::kPageUp}, {SDL_SCANCODE_KP_3, &key::kPageDown},
+        {SDL_SCANCODE_KP_0, &key::kInsert}, {SDL_SCANCODE_KP_PERIOD, &key::kDelete},
+        {SDL_SCANCODE_KP_5, nullptr}};
     static const std::pair<SDL_Keycode, const std::string*> kKeys[] = {
-        {SDLK_RETURN, &key::kEnter},      {SDLK_KP_ENTER, &key::kEnter},    {SDLK_ESCAPE, &key::kEscape},
-        {SDLK_BACKSPACE, &key::kBackspace}, {SDLK_TAB, &key::kTab},         {SDLK_UP, &key::kUp},
-        {SDLK_DOWN, &key::kDown},         {SDLK_LEFT, &key::kLeft},         {SDLK_RIGHT, &key::kRight},
-        {SDLK_HOME, &key::kHome},         {SDLK_END, &key::kEnd},           {SDLK_PAGEUP, &key::kPageUp},
-        {SDLK_PAGEDOWN, &key::kPageDown}, {SDLK_INSERT, &key::kInsert},     {SDLK_DELETE, &key::kDelete}};
+        {SDLK_RETURN, &key::kEnter},        {SDLK_KP_ENTER, &key::kEnter}, {SDLK_ESCAPE, &key::kEscape},
+        {SDLK_BACKSPACE, &key::kBackspace}, {SDLK_TAB, &key::kTab},        {SDLK_UP, &key::kUp},
+        {SDLK_DOWN, &key::kDown},           {SDLK_LEFT, &key::kLeft},      {SDLK_RIGHT, &key::kRight},
+        {SDLK_HOME, &key::kHome},           {SDLK_END, &key::kEnd},        {SDLK_PAGEUP, &key::kPageUp},
+        {SDLK_PAGEDOWN, &key::kPageDown},   {SDLK_INSERT, &key::kInsert},  {SDLK_DELETE, &key::kDelete}};
     for (const auto& [scancode, code] : kKeypad)
       if (k.scancode == scancode) return types || !code ? std::string() : *code;
     for (const auto& [sym, code] : kKeys)

@@ -29,10 +29,9 @@ void InvertBorder() {
 }
 
 const std::pair<const std::string&, const char*> kNamedKeys[] = {
-    {scr::key::kEnter, "Enter"}, {scr::key::kUp, "Up"},         {scr::key::kDown, "Down"},
-    {scr::key::kLeft, "Left"},   {scr::key::kRight, "Right"},   {scr::key::kHome, "Home"},
-    {scr::key::kEnd, "End"},     {scr::key::kPageUp, "PgUp"},   {scr::key::kPageDown, "PgDn"},
-    {scr::key::kInsert, "Ins"},  {scr::key::kDelete, "Del"}};
+    {scr::key::kEnter, "Enter"},   {scr::key::kUp, "Up"},      {scr::key::kDown, "Down"}, {scr::key::kLeft, "Left"},
+    {scr::key::kRight, "Right"},   {scr::key::kHome, "Home"},  {scr::key::kEnd, "End"},   {scr::key::kPageUp, "PgUp"},
+    {scr::key::kPageDown, "PgDn"}, {scr::key::kInsert, "Ins"}, {scr::key::kDelete, "Del"}};
 
 void RunProbe() {
   scr::SetMode();

@@ -225,13 +225,14 @@ TEST_F(Run, WithoutADisplayTheWindowBackendFailsCleanly) {
       {"", "", 1, "Probe: cannot open a window: no display: " + advice},
       {nullptr, absent, 1, "Probe: cannot open a window: cannot open display " + absent + ": " + advice},
       {"", absent, 1, "Probe: cannot open a window: cannot open display " + absent + ": " + advice},
-      {"x11", absent, 1, "Probe: cannot open a window: cannot open display " + absent + " (x11 not available): " + advice},
+      {"x11", absent, 1,
+       "Probe: cannot open a window: cannot open display " + absent + " (x11 not available): " + advice},
   };
   for (const auto& c : cases) {
     const std::string driver = c.driver ? std::string("SDL_VIDEODRIVER=") + c.driver : "-u SDL_VIDEODRIVER";
     const std::string display = c.display.empty() ? "" : " DISPLAY=" + c.display;
     const RunResult r = Start("idle\n", "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u ORBITS_HEADLESS " +
-                                             driver + display + " SDL_AUDIODRIVER=dummy timeout 20");
+                                            driver + display + " SDL_AUDIODRIVER=dummy timeout 20");
     EXPECT_EQ(r.status, c.status) << driver << display;
     EXPECT_EQ(r.err, c.err) << driver << display;
   }
@@ -259,7 +260,8 @@ TEST_F(Run, TheWindowShowsExactlyTheHeadlessPicture) {
 // it costs the sound and at most one line.
 TEST_F(Run, ABeepWithoutASoundDeviceCostsAtMostOneLine) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  const RunResult r = Start("idle\nkey b\nidle\n", "env -u ORBITS_HEADLESS -u SDL_AUDIODRIVER xvfb-run -a -s '-screen 0 1400x1100x24'");
+  const RunResult r =
+      Start("idle\nkey b\nidle\n", "env -u ORBITS_HEADLESS -u SDL_AUDIODRIVER xvfb-run -a -s '-screen 0 1400x1100x24'");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.log, "start Probe\nbeep\nscript-end\nend\n");
   EXPECT_LE(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -274,8 +276,8 @@ bool WindowChecks(ProgramFolder& folder, const char* check, const char* screen =
     // Servers are looked for from a number of this run's own, apart from the
     // other tests that start one at the same time.
     const std::string cmd = "xvfb-run -a -n " + std::to_string(200 + getpid() % 500) + " -s '-screen 0 " + screen +
-                            "' '" + WINDOW_CHECK_PATH + "' " + check + " " + wm + " '" +
-                            folder.dir().string() + "' >/dev/null 2>'" + (folder.dir() / "check.txt").string() + "'";
+                            "' '" + WINDOW_CHECK_PATH + "' " + check + " " + wm + " '" + folder.dir().string() +
+                            "' >/dev/null 2>'" + (folder.dir() / "check.txt").string() + "'";
     const int raw = std::system(cmd.c_str());
     EXPECT_EQ(WEXITSTATUS(raw), 0) << check << " " << wm << ": " << folder.Read("check.txt");
   }

@@ -320,7 +320,7 @@ void CheckSizes(Shown& s, bool wm) {
     int w, h;
   };
   // Below, at and above the picture's size, in one direction and in both.
-  const Size sizes[] = {{700, 470}, {639, 479}, {800, 400}, {630, 600}, {320, 200},
+  const Size sizes[] = {{700, 470}, {639, 479},  {800, 400},  {630, 600},  {320, 200},
                         {640, 480}, {1280, 960}, {1300, 500}, {1279, 959}, {641, 481}};
   for (const Size& z : sizes) {
     const std::string at = std::to_string(z.w) + "x" + std::to_string(z.h);
@@ -329,7 +329,8 @@ void CheckSizes(Shown& s, bool wm) {
     // A window manager keeps the window at least as large as the picture.
     const int w = wm ? std::max(z.w, scr::kWidth) : z.w, h = wm ? std::max(z.h, scr::kHeight) : z.h;
     XWindowAttributes a{};
-    if (!Await([&] { return !ProbeRunning() || (XGetWindowAttributes(d, s.win, &a) && a.width == w && a.height == h); }))
+    if (!Await(
+            [&] { return !ProbeRunning() || (XGetWindowAttributes(d, s.win, &a) && a.width == w && a.height == h); }))
       Fail("asked for " + at + ", the window is " + std::to_string(a.width) + "x" + std::to_string(a.height) +
            ", not " + std::to_string(w) + "x" + std::to_string(h));
     if (!ProbeRunning()) Fail("at " + at + " the program ended");
