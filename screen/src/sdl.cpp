@@ -354,10 +354,16 @@ class SdlBackend final : public Backend {
   void ToggleFullScreen() {
     fullscreen_ = !fullscreen_;
     whole_ = true;
-    // Full screen covers the display, also one smaller than the picture.
-    if (fullscreen_) SDL_SetWindowMinimumSize(window_, 1, 1);
+    // Full screen covers the display, also one smaller than the picture: the
+    // minimum size is lifted meanwhile, and set again once the window is back
+    // at its own size (setting it sets the size too).
+    SDL_Rect display;
+    if (fullscreen_ && SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) == 0 &&
+        (display.w < kWidth || display.h < kHeight)) {
+      SDL_SetWindowMinimumSize(window_, 1, 1);
+      minimum_lifted_ = true;
+    }
     ChangeFullScreen();
-    if (!fullscreen_) SDL_SetWindowMinimumSize(window_, kWidth, kHeight);
   }
 
   // Full screen through the window manager; on an X server without one, by
@@ -388,6 +394,10 @@ class SdlBackend final : public Backend {
         throw ProgramEnd(0);  // closing the window ends the program as F10 does
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) whole_ = true;
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && minimum_lifted_ && !fullscreen_) {
+          minimum_lifted_ = false;
+          SDL_SetWindowMinimumSize(window_, kWidth, kHeight);
+        }
         break;
       case SDL_SYSWMEVENT:
         HandleX(x11::KeyboardEventOf(e.syswm.msg));
@@ -493,6 +503,7 @@ class SdlBackend final : public Backend {
   SDL_AudioDeviceID audio_ = 0;
   bool audio_tried_ = false;
   bool fullscreen_ = false;
+  bool minimum_lifted_ = false;  // for full screen on a display smaller than the picture
   SDL_Rect windowed_{0, 0, kWidth, kHeight};  // place of the window before full screen
   std::bitset<256> held_;  // X key codes held since before the window had the keyboard
   bool skip_key_ = false;   // the next key event is one of a held key
