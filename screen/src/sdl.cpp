@@ -47,8 +47,8 @@ bool ShowsNoWindow(const char* driver) {
 // memory X images where the display offers them); a present converts and sends
 // only the changed span of each row that changed since the last one. The window
 // keeps at least the picture's size where the window manager lets it; a smaller
-// surface (a full screen on a small display, a bare X server) shows the picture's
-// top-left part.
+// surface (a full screen on a small display, a bare X server) shows the part of
+// the picture that fits, from its top or left edge.
 class SdlBackend final : public Backend {
  public:
   bool Open(std::string& error) {
