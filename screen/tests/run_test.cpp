@@ -283,7 +283,7 @@ bool WindowChecks(ProgramFolder& folder, const char* check, const char* screen =
   }
   return true;
 #else
-  (void)folder, (void)check;
+  (void)folder, (void)check, (void)screen;
   return false;
 #endif
 }
