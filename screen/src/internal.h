@@ -44,6 +44,8 @@ class Backend {
   virtual bool TakesInput() const = 0;
   // Monotonic seconds (virtual in headless mode).
   virtual double Now() = 0;
+  // Names the running program where the backend shows a title.
+  virtual void SetTitle(const std::string& /*program*/) {}
 };
 
 std::unique_ptr<Backend> MakeHeadlessBackend();

@@ -193,6 +193,7 @@ int RunPackage(int argc, char** argv, std::span<const ProgramEntry> programs) {
   for (;;) {
     detail::ResetForProgram();
     l.running = current->name;
+    l.backend->SetTitle(current->name);
     LogEvent(std::string("start ") + current->name);
     try {
       current->run();

@@ -1,9 +1,6 @@
 // The window backend: SDL2, the picture scaled by a whole factor, palette-exact.
 #include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xatom.h>
-
-#include <poll.h>
+#include <dlfcn.h>
 #include <sys/prctl.h>
 
 #include <algorithm>
@@ -13,8 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <iostream>
+#include <utility>
 
 #include "internal.h"
+#include "x11.h"
 
 namespace scr::detail {
 
@@ -22,6 +22,19 @@ namespace {
 
 // Frames are shown at most this often (seconds apart) while the work draws.
 constexpr double kFrame = 1.0 / 60;
+
+// ALSA's library, which SDL loads for sound, writes every error that it meets
+// while it looks for a device on stderr, eight lines where there is none: its
+// handler is set to one that writes nothing, in the library that SDL will use.
+extern "C" void IgnoreSoundError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietSoundLibrary() {
+  void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  if (auto set = reinterpret_cast<int (*)(Handler)>(::dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreSoundError);
+  // Kept loaded: the library holds the handler for SDL's use of it.
+}
 
 // Drivers that show nothing: accepted only when SDL_VIDEODRIVER names them.
 bool ShowsNoWindow(const char* driver) {
@@ -32,7 +45,10 @@ bool ShowsNoWindow(const char* driver) {
 
 // The picture is scaled by a whole factor into the window's own surface (shared
 // memory X images where the display offers them); a present converts and sends
-// only the changed span of each row that changed since the last one.
+// only the changed span of each row that changed since the last one. The window
+// keeps at least the picture's size where the window manager lets it; a smaller
+// surface (a full screen on a small display, a bare X server) shows the part of
+// the picture that fits, from its top or left edge.
 class SdlBackend final : public Backend {
  public:
   bool Open(std::string& error) {
@@ -45,13 +61,14 @@ class SdlBackend final : public Backend {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
       while (kWidth * (scale + 1) <= usable.w && kHeight * (scale + 1) <= usable.h - 40) ++scale;
-    window_ = SDL_CreateWindow("Orbits", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
-                               kHeight * scale, SDL_WINDOW_RESIZABLE);
+    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale, kHeight * scale,
+                               SDL_WINDOW_RESIZABLE);
     if (!window_) {
       error = std::string("cannot create the window (") + SDL_GetError() + ")";
       SDL_Quit();
       return false;
     }
+    SDL_SetWindowMinimumSize(window_, kWidth, kHeight);
     if (!Surface()) {
       // A video driver without a surface of its own (Wayland, KMS) gets one kept
       // by a renderer.
@@ -62,9 +79,9 @@ class SdlBackend final : public Backend {
       Close();
       return false;
     }
-    display_ = X11Display();
-    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-    MarkHeldKeys();
+    x_ = x11::Connection(window_);
+    // Keys already down when the window opens were pressed elsewhere.
+    if (x_) held_ = x_.KeysDown();
     SDL_StartTextInput();
     Present();
     return true;
@@ -90,7 +107,7 @@ class SdlBackend final : public Backend {
   // Takes the next event into `e`, waiting up to `seconds` (negative: no limit);
   // false when the time ran out.
   bool NextEvent(SDL_Event& e, double seconds) {
-    if (!display_) {
+    if (!x_) {
       const int ms = seconds < 0 ? -1 : static_cast<int>(std::ceil(seconds * 1000));
       return (ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, ms)) != 0;
     }
@@ -99,22 +116,10 @@ class SdlBackend final : public Backend {
       if (SDL_PollEvent(&e)) return true;
       const double left = end - Now();
       if (seconds >= 0 && left <= 0) return false;
-      WaitOnDisplay(seconds < 0 ? -1 : left);
+      // SDL's own waits are not used on X: they aim a wakeup message at the
+      // window, which at the end of a run could reach it after it was destroyed.
+      x_.Wait(seconds < 0 ? -1 : left);
     }
-  }
-
-  // Waits until the X connection has input or `seconds` pass (negative: no
-  // limit). SDL's own waits are not used on X: they aim a wakeup message at the
-  // window, which at the end of a run could reach it after it was destroyed.
-  void WaitOnDisplay(double seconds) {
-    if (XEventsQueued(display_, QueuedAfterFlush) > 0) return;
-    pollfd p{ConnectionNumber(display_), POLLIN, 0};
-    if (seconds < 0) {
-      ::ppoll(&p, 1, nullptr, nullptr);
-      return;
-    }
-    const timespec ts{static_cast<time_t>(seconds), static_cast<long>((seconds - std::floor(seconds)) * 1e9)};
-    ::ppoll(&p, 1, &ts, nullptr);
   }
 
   void Nap(double seconds) override {
@@ -122,8 +127,8 @@ class SdlBackend final : public Backend {
     if ((L().dirty || whole_) && L().present_holds == 0) t = std::min(t, last_present_ + kFrame - Now());
     t -= kNapMargin;  // wake a little early: the rest is waited on the clock
     if (t <= 0) return;
-    if (display_) {
-      if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) WaitOnDisplay(t);
+    if (x_) {
+      if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) x_.Wait(t);
       return;
     }
     if (t >= 0.002) {
@@ -157,12 +162,12 @@ class SdlBackend final : public Backend {
         while (row[x1] == was[x1]) ++x1;
         while (row[x2] == was[x2]) --x2;
         std::memcpy(was + x1, row + x1, x2 - x1 + 1);
-        PutRow(s, y, x1, x2);
-        const SDL_Rect r{dest_.x + x1 * scale_, dest_.y + y * scale_, (x2 - x1 + 1) * scale_, scale_};
+        const SDL_Rect r = PutRow(s, y, x1, x2);
+        if (r.w <= 0 || r.h <= 0) continue;
         SDL_Rect* last = rects_.empty() ? nullptr : &rects_.back();
         if (last && last->y + last->h == r.y) {  // rows that follow each other share a rectangle
           const int left = std::min(last->x, r.x), right = std::max(last->x + last->w, r.x + r.w);
-          *last = {left, last->y, right - left, last->h + scale_};
+          *last = {left, last->y, right - left, last->h + r.h};
         } else {
           rects_.push_back(r);
         }
@@ -176,14 +181,18 @@ class SdlBackend final : public Backend {
   bool ReadBack(std::vector<std::uint8_t>& indices) override {
     SDL_Surface* s = window_ ? Surface() : nullptr;
     if (!s || whole_) return false;
-    // The surface holds exactly what was last sent to the window.
-    indices.assign(kWidth * kHeight, 0);
+    // The surface holds exactly what was last sent to the window; the part of the
+    // picture beyond a surface too small for it is taken as it was last sent.
+    indices.assign(shown_.begin(), shown_.end());
     for (int y = 0; y < kHeight; ++y)
       for (int x = 0; x < kWidth; ++x) {
         const int sx = dest_.x + x * scale_ + scale_ / 2, sy = dest_.y + y * scale_ + scale_ / 2;
+        if (sx >= s->w || sy >= s->h) continue;
         const std::uint32_t v = PixelAt(s, sx, sy);
+        std::uint8_t& out = indices[static_cast<std::size_t>(y) * kWidth + x];
+        out = 0;
         for (int i = 0; i < 16; ++i)
-          if (mapped_[i] == v) indices[y * kWidth + x] = static_cast<std::uint8_t>(i);
+          if (mapped_[i] == v) out = static_cast<std::uint8_t>(i);
       }
     return true;
   }
@@ -191,6 +200,7 @@ class SdlBackend final : public Backend {
   void Beep() override {
     if (!audio_tried_) {
       audio_tried_ = true;
+      QuietSoundLibrary();
       if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         SDL_AudioSpec want{}, have{};
         want.freq = 22050;
@@ -199,6 +209,8 @@ class SdlBackend final : public Backend {
         want.samples = 1024;
         audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
       }
+      // Without a sound device the beep is silent; one line says so.
+      if (!audio_) std::cerr << L().running << ": no sound (" << SDL_GetError() << "): the beep is silent\n";
     }
     if (!audio_) return;
     // A short square-wave tone, as a speaker's beep.
@@ -208,10 +220,14 @@ class SdlBackend final : public Backend {
     SDL_PauseAudioDevice(audio_, 0);
   }
 
+  void SetTitle(const std::string& program) override {
+    if (window_) SDL_SetWindowTitle(window_, (std::string(kTitle) + " - " + program).c_str());
+  }
+
   void Close() override {
     if (audio_) SDL_CloseAudioDevice(audio_), audio_ = 0;
     if (window_) {
-      display_ = nullptr;
+      x_ = {};
       SDL_DestroyWindow(window_), window_ = nullptr;
       SDL_Quit();
     }
@@ -226,13 +242,13 @@ class SdlBackend final : public Backend {
   }
 
  private:
-  // Starts SDL's video on the driver that SDL_VIDEODRIVER names, or else on the
-  // first one that shows a window.
+  // Starts SDL's video on the driver that SDL_VIDEODRIVER names, or else (also
+  // when it is set but empty) on the first one that shows a window.
   static bool StartVideo(std::string& error) {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if (asked && *asked) {
       if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
-      error = std::string("no display (") + SDL_GetError() + "): " + kNoDisplayAdvice;
+      error = NoDisplay() + " (" + SDL_GetError() + "): " + kNoDisplayAdvice;
       return false;
     }
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
@@ -245,15 +261,25 @@ class SdlBackend final : public Backend {
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
       const char* driver = SDL_GetVideoDriver(i);
       if (ShowsNoWindow(driver) || (!wayland && std::strcmp(driver, "wayland") == 0)) continue;
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+      // Over an empty SDL_VIDEODRIVER, which SDL would take as no choice and so
+      // go on to the drivers that show nothing.
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
       if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     }
     SDL_Quit();
-    error = std::string("no display: ") + kNoDisplayAdvice;
+    error = NoDisplay() + ": " + kNoDisplayAdvice;
     return false;
   }
 
+  // What stands in the way of a window: no display, or the one DISPLAY names.
+  static std::string NoDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display ? std::string("cannot open display ") + display : "no display";
+  }
+
   static constexpr const char* kNoDisplayAdvice = "set DISPLAY, or ORBITS_HEADLESS=1 to run without a window";
+  // The package's name; the title adds the running program's.
+  static constexpr const char* kTitle = "Orbits";
   static constexpr double kNapMargin = 30e-6;
 
   // The window's surface; a new one (after a change of size) is laid out anew and
@@ -265,8 +291,11 @@ class SdlBackend final : public Backend {
       surface_ = s;
       surface_w_ = s->w;
       surface_h_ = s->h;
+      // The largest whole scale that fits, at least 1; centred on each axis where
+      // the picture fits, from the left or top edge where it does not.
       scale_ = std::max(1, std::min(s->w / kWidth, s->h / kHeight));
-      dest_ = {(s->w - kWidth * scale_) / 2, (s->h - kHeight * scale_) / 2, kWidth * scale_, kHeight * scale_};
+      dest_ = {std::max(0, (s->w - kWidth * scale_) / 2), std::max(0, (s->h - kHeight * scale_) / 2), kWidth * scale_,
+               kHeight * scale_};
       for (int i = 0; i < 16; ++i)
         mapped_[i] = SDL_MapRGB(s->format, (kPalette[i] >> 16) & 255, (kPalette[i] >> 8) & 255, kPalette[i] & 255);
       whole_ = true;
@@ -288,13 +317,18 @@ class SdlBackend final : public Backend {
     }
   }
 
-  // Converts pixels x1..x2 of framebuffer row y, scaled, into the surface.
-  void PutRow(SDL_Surface* s, int y, int x1, int x2) {
+  // Converts pixels x1..x2 of framebuffer row y, scaled, into the surface; returns
+  // the rectangle of the surface written, empty where the row falls outside it.
+  // Only a surface smaller than the picture cuts it, and that one shows it at
+  // scale 1: what is cut is whole pixels.
+  SDL_Rect PutRow(SDL_Surface* s, int y, int x1, int x2) {
     const std::uint8_t* src = Framebuffer() + y * kWidth;
     const int bpp = s->format->BytesPerPixel;
     const int scale = scale_;
-    auto* first =
-        static_cast<std::uint8_t*>(s->pixels) + (dest_.y + y * scale) * s->pitch + (dest_.x + x1 * scale) * bpp;
+    const int top = dest_.y + y * scale, rows = std::min(scale, s->h - top);
+    x2 = std::min(x2, (s->w - dest_.x) / scale - 1);
+    if (rows <= 0 || x2 < x1) return {0, 0, 0, 0};
+    auto* first = static_cast<std::uint8_t*>(s->pixels) + top * s->pitch + (dest_.x + x1 * scale) * bpp;
     const std::size_t bytes = static_cast<std::size_t>(x2 - x1 + 1) * scale * bpp;
     if (bpp == 4) {
       // Local copies: the stores through `out` could otherwise alias the members.
@@ -314,15 +348,29 @@ class SdlBackend final : public Backend {
       for (int x = x1; x <= x2; ++x)
         for (int k = 0; k < scale; ++k, out += bpp) std::memcpy(out, &mapped_[src[x] & 15], bpp);
     }
-    for (int k = 1; k < scale; ++k) std::memcpy(first + k * s->pitch, first, bytes);
+    for (int k = 1; k < rows; ++k) std::memcpy(first + k * s->pitch, first, bytes);
+    return {dest_.x + x1 * scale, top, (x2 - x1 + 1) * scale, rows};
+  }
+
+  void ToggleFullScreen() {
+    fullscreen_ = !fullscreen_;
+    whole_ = true;
+    // Full screen covers the display, also one smaller than the picture: the
+    // minimum size is lifted meanwhile, and set again once the window is back
+    // at its own size (setting it sets the size too).
+    SDL_Rect display;
+    if (fullscreen_ && SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) == 0 &&
+        (display.w < kWidth || display.h < kHeight)) {
+      SDL_SetWindowMinimumSize(window_, 1, 1);
+      minimum_lifted_ = true;
+    }
+    ChangeFullScreen();
   }
 
   // Full screen through the window manager; on an X server without one, by
   // moving the window, borderless, over the whole display and back.
-  void ToggleFullScreen() {
-    fullscreen_ = !fullscreen_;
-    whole_ = true;
-    if (HasWindowManager()) {
+  void ChangeFullScreen() {
+    if (!x_ || x_.HasWindowManager()) {
       SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
       return;
     }
@@ -341,58 +389,19 @@ class SdlBackend final : public Backend {
     }
   }
 
-  Display* X11Display() {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
-    return info.info.x11.display;
-  }
-
-  // Keys already down when the window opens or gets the keyboard were pressed
-  // elsewhere: neither they nor their repeats count until they are released.
-  void MarkHeldKeys() {
-    Display* d = X11Display();
-    if (!d) return;
-    char keys[32];
-    XQueryKeymap(d, keys);
-    for (int code = 0; code < 256; ++code)
-      if (keys[code / 8] & (1 << (code % 8))) held_.set(code);
-  }
-
-  // Whether a window manager runs: on X, one that keeps its check window on the
-  // root; other video drivers are taken to have one.
-  bool HasWindowManager() {
-    Display* d = X11Display();
-    if (!d) return true;
-    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
-    if (check == None) return false;
-    Atom type = None;
-    int format = 0;
-    unsigned long n = 0, after = 0;
-    unsigned char* data = nullptr;
-    const bool found = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format, &n,
-                                          &after, &data) == Success &&
-                       n == 1;
-    if (data) XFree(data);
-    return found;
-  }
-
   void Handle(const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT:
         throw ProgramEnd(0);  // closing the window ends the program as F10 does
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-          whole_ = true;
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) MarkHeldKeys();
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) whole_ = true;
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && minimum_lifted_ && !fullscreen_) {
+          minimum_lifted_ = false;
+          SDL_SetWindowMinimumSize(window_, kWidth, kHeight);
+        }
         break;
       case SDL_SYSWMEVENT:
-        // Comes just before the key event that SDL makes of the same X event.
-        if (e.syswm.msg->subsystem == SDL_SYSWM_X11) {
-          const XEvent& x = e.syswm.msg->msg.x11.event;
-          if (x.type == KeyPress) skip_key_ = held_.test(x.xkey.keycode & 255);
-          if (x.type == KeyRelease) held_.reset(x.xkey.keycode & 255);
-        }
+        HandleX(x11::KeyboardEventOf(e.syswm.msg));
         break;
       case SDL_TEXTINPUT: {
         if (drop_text_) {  // the text of a key pressed elsewhere
@@ -407,46 +416,83 @@ class SdlBackend final : public Backend {
       case SDL_KEYDOWN:
         drop_text_ = skip_key_;
         skip_key_ = false;
-        if (!drop_text_) KeyDown(e.key.keysym);
+        if (!drop_text_) KeyDown(e.key.keysym, TextFollows());
         break;
       default:
         break;
     }
   }
 
-  void KeyDown(const SDL_Keysym& k) {
+  // Keys down when the window gets the keyboard were pressed elsewhere: neither
+  // they nor their repeats count until the window sees them released. The set is
+  // taken anew at every gain: a key released elsewhere meanwhile is not held. An
+  // X event comes just before the key event that SDL makes of it.
+  void HandleX(const x11::KeyboardEvent& k) {
+    switch (k.kind) {
+      case x11::KeyboardEvent::kPress:
+        skip_key_ = held_.test(k.code);
+        break;
+      case x11::KeyboardEvent::kRelease:
+        held_.reset(k.code);
+        break;
+      case x11::KeyboardEvent::kFocusIn:
+        focus_in_ = true;
+        break;
+      case x11::KeyboardEvent::kKeymap:
+        // The keys as they stood at the gain; a keymap after the pointer came
+        // in says nothing of where the keys were pressed.
+        if (focus_in_) held_ = k.down;
+        focus_in_ = false;
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Whether the key event just taken types text: SDL puts the text input right
+  // behind it.
+  static bool TextFollows() {
+    SDL_Event next;
+    return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && next.type == SDL_TEXTINPUT;
+  }
+
+  void KeyDown(const SDL_Keysym& k, bool types) {
     const bool alt = (k.mod & KMOD_ALT) != 0;
     if ((k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER) && alt) {
       ToggleFullScreen();
       return;
     }
-    auto ext = [](int scan) { return std::string(1, '\0') + static_cast<char>(scan); };
-    std::string code;
-    switch (k.sym) {
-      case SDLK_RETURN:
-      case SDLK_KP_ENTER: code = "\r"; break;
-      case SDLK_ESCAPE: code = "\x1b"; break;
-      case SDLK_BACKSPACE: code = "\b"; break;
-      case SDLK_TAB: code = "\t"; break;
-      case SDLK_UP: code = ext(72); break;
-      case SDLK_DOWN: code = ext(80); break;
-      case SDLK_LEFT: code = ext(75); break;
-      case SDLK_RIGHT: code = ext(77); break;
-      case SDLK_HOME: code = ext(71); break;
-      case SDLK_END: code = ext(79); break;
-      case SDLK_PAGEUP: code = ext(73); break;
-      case SDLK_PAGEDOWN: code = ext(81); break;
-      case SDLK_INSERT: code = ext(82); break;
-      case SDLK_DELETE: code = ext(83); break;
-      default:
-        if (k.sym >= SDLK_F1 && k.sym <= SDLK_F12) code = key::Function(k.sym - SDLK_F1 + 1);
-        break;
-    }
-    if (!code.empty()) PressKey(code);
+    if (const std::string code = KeyCodeOf(k, types); !code.empty()) PressKey(code);
+  }
+
+  // The key code of a key that types no text; empty for the others, whose text
+  // comes as text input.
+  static std::string KeyCodeOf(const SDL_Keysym& k, bool types) {
+    // The keypad's cursor half: its keys give these while they type nothing
+    // (Num Lock off); while they type, their digits and point come as text.
+    static const std::pair<SDL_Scancode, const std::string*> kKeypad[] = {
+        {SDL_SCANCODE_KP_8, &key::kUp},     {SDL_SCANCODE_KP_2, &key::kDown},
+        {SDL_SCANCODE_KP_4, &key::kLeft},   {SDL_SCANCODE_KP_6, &key::kRight},
+        {SDL_SCANCODE_KP_7, &key::kHome},   {SDL_SCANCODE_KP_1, &key::kEnd},
+        {SDL_SCANCODE_KP_9, &key::kPageUp}, {SDL_SCANCODE_KP_3, &key::kPageDown},
+        {SDL_SCANCODE_KP_0, &key::kInsert}, {SDL_SCANCODE_KP_PERIOD, &key::kDelete},
+        {SDL_SCANCODE_KP_5, nullptr}};
+    static const std::pair<SDL_Keycode, const std::string*> kKeys[] = {
+        {SDLK_RETURN, &key::kEnter},        {SDLK_KP_ENTER, &key::kEnter}, {SDLK_ESCAPE, &key::kEscape},
+        {SDLK_BACKSPACE, &key::kBackspace}, {SDLK_TAB, &key::kTab},        {SDLK_UP, &key::kUp},
+        {SDLK_DOWN, &key::kDown},           {SDLK_LEFT, &key::kLeft},      {SDLK_RIGHT, &key::kRight},
+        {SDLK_HOME, &key::kHome},           {SDLK_END, &key::kEnd},        {SDLK_PAGEUP, &key::kPageUp},
+        {SDLK_PAGEDOWN, &key::kPageDown},   {SDLK_INSERT, &key::kInsert},  {SDLK_DELETE, &key::kDelete}};
+    for (const auto& [scancode, code] : kKeypad)
+      if (k.scancode == scancode) return types || !code ? std::string() : *code;
+    for (const auto& [sym, code] : kKeys)
+      if (k.sym == sym) return *code;
+    if (k.sym >= SDLK_F1 && k.sym <= SDLK_F12) return key::Function(k.sym - SDLK_F1 + 1);
+    return {};
   }
 
   SDL_Window* window_ = nullptr;
-  Display* display_ = nullptr;  // the X connection, when the driver is X11
+  x11::Connection x_;  // the X connection, when the window is on X
   SDL_Surface* surface_ = nullptr;
   int surface_w_ = 0, surface_h_ = 0;
   int scale_ = 1;
@@ -458,9 +504,11 @@ class SdlBackend final : public Backend {
   SDL_AudioDeviceID audio_ = 0;
   bool audio_tried_ = false;
   bool fullscreen_ = false;
+  bool minimum_lifted_ = false;  // for full screen on a display smaller than the picture
   SDL_Rect windowed_{0, 0, kWidth, kHeight};  // place of the window before full screen
   std::bitset<256> held_;  // X key codes held since before the window had the keyboard
   bool skip_key_ = false;   // the next key event is one of a held key
+  bool focus_in_ = false;   // the window got the keyboard: the keys down come next
   bool drop_text_ = false;  // and so is the next text
   double last_present_ = 0;
 };

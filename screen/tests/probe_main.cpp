@@ -1,8 +1,10 @@
 // A small pair of programs for scripted runs: Probe draws a test picture and
-// answers keys, logging the digits and Enters it reads; Second is what Probe
-// hands over to. In Probe F1 is armed without a handler (swallowed) and F10 ends.
+// answers keys, logging the digits, points, Enters and cursor keys it reads;
+// Second is what Probe hands over to. In Probe F1 is armed without a handler
+// (swallowed) and F10 ends.
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "screen/runner.h"
 #include "screen/screen.h"
@@ -26,6 +28,20 @@ void End(void*) { scr::EndProgram(); }
 void Work(long steps) {
   for (long i = 0; i != steps; ++i) scr::SetPixel(639, 0, static_cast<int>(i & 15));
 }
+
+// Turns each pixel of the picture's outermost rows and columns to colour 15 minus
+// its own: a change on every row, from the first column to the last.
+void InvertBorder() {
+  for (int x = 0; x < scr::kWidth; ++x)
+    for (int y : {0, scr::kHeight - 1}) scr::SetPixel(x, y, 15 - scr::ReadPixel(x, y));
+  for (int y = 1; y < scr::kHeight - 1; ++y)
+    for (int x : {0, scr::kWidth - 1}) scr::SetPixel(x, y, 15 - scr::ReadPixel(x, y));
+}
+
+const std::pair<const std::string&, const char*> kNamedKeys[] = {
+    {scr::key::kEnter, "Enter"},   {scr::key::kUp, "Up"},      {scr::key::kDown, "Down"}, {scr::key::kLeft, "Left"},
+    {scr::key::kRight, "Right"},   {scr::key::kHome, "Home"},  {scr::key::kEnd, "End"},   {scr::key::kPageUp, "PgUp"},
+    {scr::key::kPageDown, "PgDn"}, {scr::key::kInsert, "Ins"}, {scr::key::kDelete, "Del"}};
 
 void RunProbe() {
   scr::Arm(1);
@@ -51,9 +67,11 @@ void RunProbe() {
     }
     if (k == "l") Work(500000);  // a long piece of work, then keys are read again
     if (k == "n") Work(-1);      // work without end that never reads a key
-    // Keys read as typed: a digit or Enter goes to the log.
-    if (k == scr::key::kEnter) scr::LogEvent("read Enter");
-    if (k.size() == 1 && k[0] >= '0' && k[0] <= '9') scr::LogEvent("read " + k);
+    if (k == "x") InvertBorder();
+    // Keys read as typed: a digit, a point, Enter or a cursor key goes to the log.
+    if (k.size() == 1 && ((k[0] >= '0' && k[0] <= '9') || k[0] == '.')) scr::LogEvent("read " + k);
+    for (const auto& [code, name] : kNamedKeys)
+      if (k == code) scr::LogEvent(std::string("read ") + name);
   }
 }
 

@@ -428,25 +428,35 @@ TEST_F(Run, StopSignalsEndTheRunCleanly) {
 }
 
 // As a user meets it (an ssh session, a console): no display and no driver
-// named. SDL's drivers that show nothing are taken only when named explicitly.
+// named. SDL's drivers that show nothing are taken only when named explicitly;
+// an empty name is none. A display named but not there is named in the message.
 TEST_F(Run, WithoutADisplayTheWindowBackendFailsCleanly) {
+  int free_display = 900;  // a display number with no server
+  while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(free_display))) ++free_display;
+  const std::string absent = ":" + std::to_string(free_display);
+  const std::string advice = "set DISPLAY, or ORBITS_HEADLESS=1 to run without a window\n";
   struct Case {
     const char* driver;  // SDL_VIDEODRIVER, or null for none
+    std::string display;  // DISPLAY, or empty for none
     int status;
-    const char* err;
+    std::string err;
   } cases[] = {
-      {nullptr, 1, "Probe: cannot open a window: no display: set DISPLAY, or ORBITS_HEADLESS=1 to run without a window\n"},
-      {"x11", 1,
-       "Probe: cannot open a window: no display (x11 not available): set DISPLAY, or ORBITS_HEADLESS=1 to run "
-       "without a window\n"},
-      {"offscreen", 0, ""},
+      {nullptr, "", 1, "Probe: cannot open a window: no display: " + advice},
+      {"x11", "", 1, "Probe: cannot open a window: no display (x11 not available): " + advice},
+      {"offscreen", "", 0, ""},
+      {"", "", 1, "Probe: cannot open a window: no display: " + advice},
+      {nullptr, absent, 1, "Probe: cannot open a window: cannot open display " + absent + ": " + advice},
+      {"", absent, 1, "Probe: cannot open a window: cannot open display " + absent + ": " + advice},
+      {"x11", absent, 1,
+       "Probe: cannot open a window: cannot open display " + absent + " (x11 not available): " + advice},
   };
   for (const auto& c : cases) {
     const std::string driver = c.driver ? std::string("SDL_VIDEODRIVER=") + c.driver : "-u SDL_VIDEODRIVER";
+    const std::string display = c.display.empty() ? "" : " DISPLAY=" + c.display;
     const RunResult r = Start("idle\n", "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u ORBITS_HEADLESS " +
-                                             driver + " SDL_AUDIODRIVER=dummy timeout 20");
-    EXPECT_EQ(r.status, c.status) << driver;
-    EXPECT_EQ(r.err, c.err) << driver;
+                                            driver + display + " SDL_AUDIODRIVER=dummy timeout 20");
+    EXPECT_EQ(r.status, c.status) << driver << display;
+    EXPECT_EQ(r.err, c.err) << driver << display;
   }
 }
 
@@ -486,21 +496,69 @@ TEST_F(Run, AScriptedKeyNeverLeavesTheWindowAsleep) {
   }
 }
 
+// A beep in a window with no sound driver named: where there is no sound device
+// it costs the sound and at most one line.
+TEST_F(Run, ABeepWithoutASoundDeviceCostsAtMostOneLine) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const RunResult r =
+      Start("idle\nkey b\nidle\n", "env -u ORBITS_HEADLESS -u SDL_AUDIODRIVER xvfb-run -a -s '-screen 0 1400x1100x24'");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.log, "start Probe\nbeep\nscript-end\nend\n");
+  EXPECT_LE(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+// Runs window_check CHECK under a virtual X server, bare and with a window
+// manager; false when the checks cannot run here.
+bool WindowChecks(ProgramFolder& folder, const char* check, const char* screen = "1400x1100x24") {
+#ifdef WINDOW_CHECK_PATH
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) return false;
+  for (const char* wm : {"bare", "wm"}) {
+    // Servers are looked for from a number of this run's own, apart from the
+    // other tests that start one at the same time.
+    const std::string cmd = "xvfb-run -a -n " + std::to_string(200 + getpid() % 500) + " -s '-screen 0 " + screen +
+                            "' '" + WINDOW_CHECK_PATH + "' " + check + " " + wm + " '" + folder.dir().string() +
+                            "' >/dev/null 2>'" + (folder.dir() / "check.txt").string() + "'";
+    const int raw = std::system(cmd.c_str());
+    EXPECT_EQ(WEXITSTATUS(raw), 0) << check << " " << wm << ": " << folder.Read("check.txt");
+  }
+  return true;
+#else
+  (void)folder, (void)check, (void)screen;
+  return false;
+#endif
+}
+
 // The window as the X server shows it, with a window manager and on a bare
 // server: full screen and back, and a key held down before the window opens.
 TEST_F(Run, TheWindowOnTheScreenWithAndWithoutAWindowManager) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   for (const char* check : {"fullscreen", "held-key"})
-    for (const char* wm : {"bare", "wm"}) {
-      // Servers are looked for from a number of this run's own, apart from the
-      // other tests that start one at the same time.
-      const std::string cmd = "xvfb-run -a -n " + std::to_string(200 + getpid() % 500) +
-                              " -s '-screen 0 1400x1100x24' '" + WINDOW_CHECK_PATH + "' " +
-                              check + " " + wm + " '" + folder.dir().string() + "' >/dev/null 2>'" +
-                              (folder.dir() / "check.txt").string() + "'";
-      const int raw = std::system(cmd.c_str());
-      EXPECT_EQ(WEXITSTATUS(raw), 0) << check << " " << wm << ": " << Read("check.txt");
-    }
+    if (!WindowChecks(folder, check)) GTEST_SKIP() << "no xvfb-run, or the window check is not built (no XTest)";
+}
+
+// A window smaller than the picture shows its top-left part, a larger one the
+// picture scaled and centred; the program goes on at every size.
+TEST_F(Run, TheWindowShowsThePictureAtEverySize) {
+  if (!WindowChecks(folder, "sizes")) GTEST_SKIP() << "no xvfb-run, or the window check is not built (no XTest)";
+}
+
+// Full screen on a display smaller than the picture covers the display with the
+// part of the picture that fits.
+TEST_F(Run, FullScreenOnASmallDisplayShowsWhatFits) {
+  const RunResult h = Start("idle\nsnap picture.png\n");
+  ASSERT_EQ(h.status, 0) << h.err;
+  if (!WindowChecks(folder, "small-screen", "800x400x24"))
+    GTEST_SKIP() << "no xvfb-run, or the window check is not built (no XTest)";
+}
+
+// The keys as the window gets them: one held when the window gets the keyboard
+// and released elsewhere counts at its next press; the keypad's two halves.
+TEST_F(Run, TheWindowTakesKeysAsTheKeyboardGivesThem) {
+  for (const char* check : {"focus", "keypad"})
+    if (!WindowChecks(folder, check)) GTEST_SKIP() << "no xvfb-run, or the window check is not built (no XTest)";
+}
+
+TEST_F(Run, TheWindowTitleNamesTheRunningProgram) {
+  if (!WindowChecks(folder, "title")) GTEST_SKIP() << "no xvfb-run, or the window check is not built (no XTest)";
 }
 
 }  // namespace

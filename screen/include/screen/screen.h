@@ -145,6 +145,12 @@ inline const std::string kUp = std::string("\0H", 2);     // 0, 72
 inline const std::string kDown = std::string("\0P", 2);   // 0, 80
 inline const std::string kLeft = std::string("\0K", 2);   // 0, 75
 inline const std::string kRight = std::string("\0M", 2);  // 0, 77
+inline const std::string kHome = std::string("\0G", 2);   // 0, 71
+inline const std::string kEnd = std::string("\0O", 2);    // 0, 79
+inline const std::string kPageUp = std::string("\0I", 2);    // 0, 73
+inline const std::string kPageDown = std::string("\0Q", 2);  // 0, 81
+inline const std::string kInsert = std::string("\0R", 2);    // 0, 82
+inline const std::string kDelete = std::string("\0S", 2);    // 0, 83
 // The extended key of function key n (1..12).
 std::string Function(int n);
 }  // namespace key
