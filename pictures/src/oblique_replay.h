@@ -6,7 +6,7 @@
 
 #include "kit/geometry.h"
 #include "screen/screen.h"
-#include "skeins/replay.h"
+#include "skeincore/replay.h"
 
 namespace pictures::detail {
 
@@ -15,14 +15,14 @@ namespace pictures::detail {
 // (x0 + s y'', y0 + s z'') rounded half to even. A point in front (integer depth
 // > 0) is set with, if `circles`, a circle of radius 1; one behind only on an even
 // screen row. Calls the pump through the primitives.
-inline void DrawObliqueReplay(const skeins::StoredPath& path, int tracks, int last, int rot_oy, int rot_oz, int x0,
-                              int y0, double s, const skeins::BodyColours& colours, bool circles) {
+inline void DrawObliqueReplay(const skeincore::StoredPath& path, int tracks, int last, int rot_oy, int rot_oz, int x0,
+                              int y0, double s, const skeincore::BodyColours& colours, bool circles) {
   constexpr double kRecordScale = double(10000.0f);
   const double turn_oy = rot_oy * kit::kPi / 180, turn_oz = rot_oz * kit::kPi / 180;
   for (int t = 1; t <= last; ++t)
     for (int i = 1; i <= tracks; ++i) {
       const double x = path.X(i, t) / kRecordScale, y = path.Y(i, t) / kRecordScale, z = path.Z(i, t) / kRecordScale;
-      const skeins::TurnedPoint q = skeins::TurnPoint(x, y, z, turn_oy, turn_oz);
+      const skeincore::TurnedPoint q = skeincore::TurnPoint(x, y, z, turn_oy, turn_oz);
       const long depth = std::lrint(s * q.depth);
       const long sy = std::lrint(y0 + s * q.up), sx = std::lrint(x0 + s * q.across);
       const int c = colours.Of(i);

@@ -6,46 +6,46 @@
 #include <vector>
 
 #include "screen/testing.h"
-#include "skeins/catalogue.h"
-#include "skeins/launch_search.h"
+#include "skeincore/catalogue.h"
+#include "skeincore/launch_search.h"
 
 namespace {
 
 struct Cell {
   int n;
-  skeins::PolarIncrement inc;
+  skeincore::PolarIncrement inc;
   int crossings;
 };
 
 std::vector<Cell> ValidCells() {
   std::vector<Cell> cells;
-  for (int n = skeins::kCatalogueFirstBodies; n <= skeins::kCatalogueLastBodies; n += 2)
-    for (int e = 1; e <= skeins::kCatalogueColumns; ++e)
-      if (skeins::CatalogueCellStatus(n, e) == skeins::CellStatus::kValid) {
-        const skeins::PolarIncrement inc = skeins::CatalogueIncrement(e);
-        cells.push_back({n, inc, skeins::FindSkeinGeometry(n, inc).crossings});
+  for (int n = skeincore::kCatalogueFirstBodies; n <= skeincore::kCatalogueLastBodies; n += 2)
+    for (int e = 1; e <= skeincore::kCatalogueColumns; ++e)
+      if (skeincore::CatalogueCellStatus(n, e) == skeincore::CellStatus::kValid) {
+        const skeincore::PolarIncrement inc = skeincore::CatalogueIncrement(e);
+        cells.push_back({n, inc, skeincore::FindSkeinGeometry(n, inc).crossings});
       }
   return cells;
 }
 
 // Counts how the crossings of a search ended.
-struct Outcomes : skeins::LaunchSearchDisplay {
+struct Outcomes : skeincore::LaunchSearchDisplay {
   int limits = 0, abandoned = 0;
-  void CrossingDone(int, int, skeins::CrossingEnd how) override {
-    limits += how == skeins::CrossingEnd::kIterationLimit;
-    abandoned += how == skeins::CrossingEnd::kAbandoned;
+  void CrossingDone(int, int, skeincore::CrossingEnd how) override {
+    limits += how == skeincore::CrossingEnd::kIterationLimit;
+    abandoned += how == skeincore::CrossingEnd::kAbandoned;
   }
 };
 
 void Search(benchmark::State& st, std::vector<Cell> cells) {
   scr::testing::StartHeadless();  // the virtual drawings call the key pump
-  skeins::SkeinState state;
-  skeins::LaunchingParameters p;
+  skeincore::SkeinState state;
+  skeincore::LaunchingParameters p;
   Outcomes outcomes;
   for (auto _ : st) {
     outcomes = Outcomes{};
     for (const Cell& c : cells) {
-      skeins::FindLaunchingParameters(c.n, c.inc, c.crossings, p, state, outcomes);
+      skeincore::FindLaunchingParameters(c.n, c.inc, c.crossings, p, state, outcomes);
       benchmark::DoNotOptimize(p);
     }
   }

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "screen/testing.h"
-#include "skeins/integration.h"
+#include "skeincore/integration.h"
 
 // Counts the allocations of the program: the "allocations" counters give those made
 // while the timed loop ran (the framework's own few included), none per step.
@@ -26,13 +26,13 @@ namespace {
 // 4-body skein's parameters; the run is launched again whenever it closes.
 void BM_SymmetricSkeinStep(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  skeins::SkeinState s;
+  skeincore::SkeinState s;
   bool stop = false;
-  skeins::LaunchSkein(n, 0.340069, 0.860392, s, stop);
+  skeincore::LaunchSkein(n, 0.340069, 0.860392, s, stop);
   const long before = g_allocations;
   for (auto _ : state) {
-    skeins::AdvanceSkein(n, s, stop);
-    if (stop) skeins::LaunchSkein(n, 0.340069, 0.860392, s, stop);
+    skeincore::AdvanceSkein(n, s, stop);
+    if (stop) skeincore::LaunchSkein(n, 0.340069, 0.860392, s, stop);
     benchmark::DoNotOptimize(s.positions[n][1]);
   }
   state.SetItemsProcessed(state.iterations());
@@ -44,11 +44,11 @@ BENCHMARK(BM_SymmetricSkeinStep)->Arg(4)->Arg(8)->Arg(16);
 // skein to its third crossing (about 1300 steps).
 void BM_VirtualDrawingToCrossing(benchmark::State& state) {
   scr::testing::StartHeadless();
-  skeins::SkeinState s;
+  skeincore::SkeinState s;
   double angle = 0, radius = 0;
   const long before = g_allocations;
   for (auto _ : state) {
-    skeins::VirtualDrawingToCrossing(4, 3, 0.340069, 0.860392, s, angle, radius);
+    skeincore::VirtualDrawingToCrossing(4, 3, 0.340069, 0.860392, s, angle, radius);
     benchmark::DoNotOptimize(angle);
   }
   state.counters["angle"] = angle;

@@ -1,4 +1,4 @@
-#include "skeins/catalogue.h"
+#include "skeincore/catalogue.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "kit/text.h"
 #include "screen/screen.h"
 
-namespace skeins {
+namespace skeincore {
 
 const std::array<PolarIncrement, kCatalogueColumns> kCatalogueIncrements = {{
     {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1},                  // columns 1-5
@@ -208,4 +208,4 @@ void SelectSkeinFromCatalogue(int& n, PolarIncrement& increment) {
   increment = CatalogueIncrement(cursor.column);
 }
 
-}  // namespace skeins
+}  // namespace skeincore

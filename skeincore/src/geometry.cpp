@@ -1,10 +1,10 @@
-#include "skeins/geometry.h"
+#include "skeincore/geometry.h"
 
 #include <cmath>
 
 #include "screen/screen.h"
 
-namespace skeins {
+namespace skeincore {
 
 int Int16Product(int a, int b) {
   const long p = static_cast<long>(a) * b;
@@ -63,4 +63,4 @@ void ShowSkeinGeometry(int n, PolarIncrement increment, const SkeinGeometry& g) 
   scr::Print(scr::Using("## lobes per orbit on XOY projection (view from above)", {double(g.lobes)}));
 }
 
-}  // namespace skeins
+}  // namespace skeincore

@@ -1,4 +1,4 @@
-#include "skeins/integration.h"
+#include "skeincore/integration.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -7,7 +7,7 @@
 #include "kit/geometry.h"
 #include "screen/screen.h"
 
-namespace skeins {
+namespace skeincore {
 
 namespace {
 
@@ -157,4 +157,4 @@ void VirtualDrawingToCrossing(int n, int k, double vt, double va, SkeinState& st
   radius = std::sqrt(mx * mx + my * my);
 }
 
-}  // namespace skeins
+}  // namespace skeincore

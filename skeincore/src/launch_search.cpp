@@ -1,4 +1,4 @@
-#include "skeins/launch_search.h"
+#include "skeincore/launch_search.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -8,7 +8,7 @@
 #include "kit/geometry.h"
 #include "screen/screen.h"
 
-namespace skeins {
+namespace skeincore {
 
 namespace {
 
@@ -220,4 +220,4 @@ void LaunchSearchTable::Finish() {
   scr::Print("{ x(t), y(t), z(t) } for a faster presentation with rotation.");
 }
 
-}  // namespace skeins
+}  // namespace skeincore

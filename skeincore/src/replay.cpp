@@ -1,4 +1,4 @@
-#include "skeins/replay.h"
+#include "skeincore/replay.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -8,7 +8,7 @@
 #include "kit/text.h"
 #include "screen/screen.h"
 
-namespace skeins {
+namespace skeincore {
 
 namespace {
 
@@ -103,4 +103,4 @@ void RunRotationViewer(int orbits, int last, const StoredPath& path, const BodyC
   }
 }
 
-}  // namespace skeins
+}  // namespace skeincore

@@ -1,4 +1,4 @@
-#include "skeins/system.h"
+#include "skeincore/system.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "kit/text.h"
 #include "screen/screen.h"
 
-namespace skeins {
+namespace skeincore {
 
 namespace {
 
@@ -257,4 +257,4 @@ void ChooseVisualisationMethod(const VisualisationMenuForm& form, int orbit_coun
   }
 }
 
-}  // namespace skeins
+}  // namespace skeincore

@@ -1,4 +1,4 @@
-#include "skeins/three_view.h"
+#include "skeincore/three_view.h"
 
 #include <cmath>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include "kit/geometry.h"
 #include "screen/screen.h"
 
-namespace skeins {
+namespace skeincore {
 
 BodyColours BodyColours::PerBody(std::initializer_list<int> colours) {
   BodyColours c;
@@ -231,4 +231,4 @@ void PrintDoubleSize(std::string_view text, int row, int column, int colour) {
     }
 }
 
-}  // namespace skeins
+}  // namespace skeincore

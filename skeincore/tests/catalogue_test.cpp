@@ -10,13 +10,13 @@
 #include "screen/test_screen.h"
 #include "screen/testing.h"
 #include "screen_reader.h"
-#include "skeins/catalogue.h"
+#include "skeincore/catalogue.h"
 
 namespace {
 
-using skeins::CatalogueCursor;
-using skeins::CellStatus;
-using skeins::PolarIncrement;
+using skeincore::CatalogueCursor;
+using skeincore::CellStatus;
+using skeincore::PolarIncrement;
 
 const char* const kStatusMap[] = {
     "vvuuuvuuuvvvuuuvvvuuuvvvv",  // 4
@@ -36,10 +36,10 @@ TEST(CatalogueStatus, ExactMap) {
   int valid = 0, unstable = 0, complex = 0, both = 0;
   for (int n = 4; n <= 16; n += 2) {
     std::string row;
-    for (int e = 1; e <= skeins::kCatalogueColumns; ++e) {
-      const PolarIncrement inc = skeins::CatalogueIncrement(e);
-      const skeins::SkeinGeometry g = skeins::FindSkeinGeometry(n, inc);
-      const CellStatus s = skeins::SkeinCellStatus(n, inc, g);
+    for (int e = 1; e <= skeincore::kCatalogueColumns; ++e) {
+      const PolarIncrement inc = skeincore::CatalogueIncrement(e);
+      const skeincore::SkeinGeometry g = skeincore::FindSkeinGeometry(n, inc);
+      const CellStatus s = skeincore::SkeinCellStatus(n, inc, g);
       row += Letter(s);
       valid += s == CellStatus::kValid;
       unstable += s == CellStatus::kUnstable;
@@ -58,19 +58,19 @@ TEST(CatalogueStatus, IncrementTableAndColours) {
   const int nd[] = {1, 2, 3, 4, 5, 3, 5, 7, 9, 4, 5, 7, 8, 10, 11, 5, 7, 9, 11, 13, 15, 6, 7, 8, 9};
   const int dd[] = {1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5};
   for (int e = 1; e <= 25; ++e) {
-    EXPECT_EQ(skeins::CatalogueIncrement(e).nd, nd[e - 1]);
-    EXPECT_EQ(skeins::CatalogueIncrement(e).dd, dd[e - 1]);
+    EXPECT_EQ(skeincore::CatalogueIncrement(e).nd, nd[e - 1]);
+    EXPECT_EQ(skeincore::CatalogueIncrement(e).dd, dd[e - 1]);
   }
-  EXPECT_EQ(skeins::StatusColours(CellStatus::kValid).orbits, 13);
-  EXPECT_EQ(skeins::StatusColours(CellStatus::kValid).crossings, 5);
-  EXPECT_EQ(skeins::StatusColours(CellStatus::kUnstable).orbits, 9);
-  EXPECT_EQ(skeins::StatusColours(CellStatus::kUnstable).crossings, 9);
-  EXPECT_EQ(skeins::StatusColours(CellStatus::kTooComplex).orbits, 7);
-  EXPECT_EQ(skeins::StatusColours(CellStatus::kTooComplex).crossings, 7);
+  EXPECT_EQ(skeincore::StatusColours(CellStatus::kValid).orbits, 13);
+  EXPECT_EQ(skeincore::StatusColours(CellStatus::kValid).crossings, 5);
+  EXPECT_EQ(skeincore::StatusColours(CellStatus::kUnstable).orbits, 9);
+  EXPECT_EQ(skeincore::StatusColours(CellStatus::kUnstable).crossings, 9);
+  EXPECT_EQ(skeincore::StatusColours(CellStatus::kTooComplex).orbits, 7);
+  EXPECT_EQ(skeincore::StatusColours(CellStatus::kTooComplex).crossings, 7);
   // The threshold is the single-precision 1.65, just below 1.65: 33/20 is stable.
-  EXPECT_EQ(skeins::SkeinCellStatus(4, {20, 33}, {1, 1, 2}), CellStatus::kValid);
-  EXPECT_EQ(skeins::SkeinCellStatus(4, {20, 8}, {1, 1, 2}), CellStatus::kUnstable);
-  EXPECT_THROW(skeins::SkeinCellStatus(4, {0, 1}, {1, 1, 2}), skeins::SkeinRunTimeError);
+  EXPECT_EQ(skeincore::SkeinCellStatus(4, {20, 33}, {1, 1, 2}), CellStatus::kValid);
+  EXPECT_EQ(skeincore::SkeinCellStatus(4, {20, 8}, {1, 1, 2}), CellStatus::kUnstable);
+  EXPECT_THROW(skeincore::SkeinCellStatus(4, {0, 1}, {1, 1, 2}), skeincore::SkeinRunTimeError);
 }
 
 TEST(CatalogueCursorKeys, MovesClampsAndChooses) {
@@ -99,7 +99,7 @@ TEST(CatalogueCursorKeys, MovesClampsAndChooses) {
   };
   for (const Case& c : cases) {
     CatalogueCursor cursor = c.from;
-    EXPECT_EQ(skeins::ApplyCatalogueKey(c.key, cursor), c.chosen) << c.what;
+    EXPECT_EQ(skeincore::ApplyCatalogueKey(c.key, cursor), c.chosen) << c.what;
     EXPECT_EQ(cursor.n, c.to.n) << c.what;
     EXPECT_EQ(cursor.column, c.to.column) << c.what;
   }
@@ -111,12 +111,12 @@ class CatalogueScreen : public ::testing::Test {
     scr::testing::StartHeadless();
     scr::SetMode();
     scr::SetTextRows(60);
-    read_ = std::make_unique<skeins::testing::ScreenReader>();
+    read_ = std::make_unique<skeincore::testing::ScreenReader>();
   }
   std::string Text(int row, int column, int length) const { return read_->Text(row, column, length); }
-  static int Colour(int row, int column, int length) { return skeins::testing::ScreenReader::Colour(row, column, length); }
+  static int Colour(int row, int column, int length) { return skeincore::testing::ScreenReader::Colour(row, column, length); }
   static std::string Padded(std::string s, std::size_t width) { return s.append(width - s.size(), ' '); }
-  std::unique_ptr<skeins::testing::ScreenReader> read_;
+  std::unique_ptr<skeincore::testing::ScreenReader> read_;
 };
 
 // A box outline in one colour, every pixel of its four sides.
@@ -130,7 +130,7 @@ bool IsBox(int x1, int y1, int x2, int y2, int colour) {
 
 TEST_F(CatalogueScreen, GridHeadersAndCells) {
   scr::SetTextRows(30);
-  skeins::DrawCatalogueScreen();
+  skeincore::DrawCatalogueScreen();
   EXPECT_EQ(scr::TextRows(), 60);
   // Headers: numerators on row 13, denominators on row 14, in green.
   // (Column 1 holds the grid's left side, the blank of " N:".)
@@ -191,13 +191,13 @@ TEST_F(CatalogueScreen, GridHeadersAndCells) {
 }
 
 TEST_F(CatalogueScreen, CursorFramesAndTheirErasure) {
-  skeins::DrawCatalogueScreen();
+  skeincore::DrawCatalogueScreen();
   const CatalogueCursor c{10, 12};
-  skeins::DrawCatalogueCursor(c, false);
+  skeincore::DrawCatalogueCursor(c, false);
   EXPECT_TRUE(IsBox(24 * 12 + 5, 12 * 10 + 69, 24 * 12 + 25, 12 * 10 + 89, 15));
   EXPECT_TRUE(IsBox(5, 12 * 10 + 69, 25, 12 * 10 + 89, 14));
   EXPECT_TRUE(IsBox(24 * 12 + 5, 93, 24 * 12 + 25, 113, 10));
-  skeins::DrawCatalogueCursor(c, true);
+  skeincore::DrawCatalogueCursor(c, true);
   EXPECT_TRUE(IsBox(24 * 12 + 5, 12 * 10 + 69, 24 * 12 + 25, 12 * 10 + 89, 0));
   EXPECT_TRUE(IsBox(5, 12 * 10 + 69, 25, 12 * 10 + 89, 0));
   EXPECT_TRUE(IsBox(24 * 12 + 5, 93, 24 * 12 + 25, 113, 0));
@@ -249,7 +249,7 @@ TEST_F(CatalogueScreen, DetailsOfEachKindOfCell) {
   };
   for (const Case& c : cases) {
     scr::FilledBox(131, 365, 627, 434, 6);  // what the last cursor cell left
-    skeins::DrawCatalogueDetails(c.cursor);
+    skeincore::DrawCatalogueDetails(c.cursor);
     const std::string what = std::to_string(c.cursor.n) + " column " + std::to_string(c.cursor.column);
     EXPECT_TRUE(IsBox(130, 364, 628, 435, 12)) << what;
     EXPECT_EQ(scr::testing::CurrentScreen().Count(6, 131, 365, 627, 434), 0) << what;
@@ -273,7 +273,7 @@ Choice RunChoice(const std::string& script) {
   scr::testing::StartHeadless(script);
   Choice c;
   try {
-    skeins::SelectSkeinFromCatalogue(c.n, c.inc);
+    skeincore::SelectSkeinFromCatalogue(c.n, c.inc);
     c.chosen = true;
   } catch (const scr::ProgramEnd&) {
   }
@@ -330,7 +330,7 @@ TEST(CatalogueChoice, BodyCountFollowsTheCursorAndStartsAgain) {
   scr::testing::StartHeadless("idle\nkey Down\nidle\nkey Down\nidle\nkey F3\nidle\nkey Right\nidle\nkey Enter\n");
   scr::AttachHandler(3, [](void* p) { auto* pr = static_cast<Probe*>(p); pr->seen.push_back(*pr->n); }, &probe);
   scr::Arm(3);
-  skeins::SelectSkeinFromCatalogue(c.n, c.inc);
+  skeincore::SelectSkeinFromCatalogue(c.n, c.inc);
   EXPECT_EQ(probe.seen, std::vector<int>{8});
   EXPECT_EQ(c.n, 8);
   EXPECT_EQ(c.inc.nd, 2);

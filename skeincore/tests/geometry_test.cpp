@@ -7,15 +7,15 @@
 #include "screen/screen.h"
 #include "screen/testing.h"
 #include "screen_reader.h"
-#include "skeins/catalogue.h"
-#include "skeins/geometry.h"
+#include "skeincore/catalogue.h"
+#include "skeincore/geometry.h"
 
 namespace {
 
-using skeins::FindSkeinGeometry;
-using skeins::PolarIncrement;
-using skeins::SkeinGeometry;
-using skeins::SkeinRunTimeError;
+using skeincore::FindSkeinGeometry;
+using skeincore::PolarIncrement;
+using skeincore::SkeinGeometry;
+using skeincore::SkeinRunTimeError;
 
 TEST(SkeinGeometry, Examples) {
   struct Case {
@@ -40,8 +40,8 @@ TEST(SkeinGeometry, Examples) {
 TEST(SkeinGeometry, CatalogueCells) {
   int most = 0;
   for (int n = 4; n <= 16; n += 2)
-    for (int e = 1; e <= skeins::kCatalogueColumns; ++e) {
-      const SkeinGeometry g = FindSkeinGeometry(n, skeins::CatalogueIncrement(e));
+    for (int e = 1; e <= skeincore::kCatalogueColumns; ++e) {
+      const SkeinGeometry g = FindSkeinGeometry(n, skeincore::CatalogueIncrement(e));
       EXPECT_GE(g.orbits, 1);
       EXPECT_EQ(n % g.orbits, 0) << n << " column " << e;
       EXPECT_EQ(g.crossings % 2, 0) << n << " column " << e;
@@ -57,9 +57,9 @@ TEST(SkeinGeometry, ArithmeticFaultsAreRunTimeErrors) {
   EXPECT_THROW(FindSkeinGeometry(0, {1, 1}), SkeinRunTimeError);      // MOD 0
   EXPECT_THROW(FindSkeinGeometry(3, {3, 2}), SkeinRunTimeError);      // no start state shared: N / 0
   EXPECT_THROW(FindSkeinGeometry(4, {20000, 1}), SkeinRunTimeError);  // ND x 2 beyond 32767
-  EXPECT_THROW(skeins::RoundToInt16(32767.5), SkeinRunTimeError);
-  EXPECT_EQ(skeins::RoundToInt16(-32768.5), -32768);
-  EXPECT_EQ(skeins::RoundToInt16(2.5), 2);
+  EXPECT_THROW(skeincore::RoundToInt16(32767.5), SkeinRunTimeError);
+  EXPECT_EQ(skeincore::RoundToInt16(-32768.5), -32768);
+  EXPECT_EQ(skeincore::RoundToInt16(2.5), 2);
 }
 
 class GeometryPage : public ::testing::Test {
@@ -85,11 +85,11 @@ TEST_F(GeometryPage, OneOrbitAndSeveralOrbits) {
   };
   for (const Case& c : cases) {
     scr::SetTextRows(30);
-    const skeins::testing::ScreenReader read;
+    const skeincore::testing::ScreenReader read;
     scr::SetTextRows(60);
     scr::FilledBox(0, 0, 639, 479, 4);  // whatever was there goes
     const PolarIncrement inc{c.nd, c.dd};
-    skeins::ShowSkeinGeometry(c.n, inc, FindSkeinGeometry(c.n, inc));
+    skeincore::ShowSkeinGeometry(c.n, inc, FindSkeinGeometry(c.n, inc));
     EXPECT_EQ(scr::TextRows(), 30);
     EXPECT_EQ(read.Text(1, 1, 9), "Geometry ");
     EXPECT_EQ(read.Colour(1, 1, 80), 14);

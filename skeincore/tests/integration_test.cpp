@@ -7,21 +7,21 @@
 #include "kit/geometry.h"
 #include "screen/screen.h"
 #include "screen/testing.h"
-#include "skeins/integration.h"
+#include "skeincore/integration.h"
 
 namespace {
 
-using skeins::SkeinState;
+using skeincore::SkeinState;
 
 // Steps a run from its launch until the step that sets the stop flag.
 int StepsToClosure(int n, double vt, double va) {
   SkeinState s;
   bool stop = true;
-  skeins::LaunchSkein(n, vt, va, s, stop);
+  skeincore::LaunchSkein(n, vt, va, s, stop);
   EXPECT_EQ(stop, 0);
   int steps = 0;
   while (stop == 0 && steps < 100000) {
-    skeins::AdvanceSkein(n, s, stop);
+    skeincore::AdvanceSkein(n, s, stop);
     ++steps;
   }
   return steps;
@@ -31,7 +31,7 @@ TEST(SkeinLaunch, StartPositionsOfFourBodiesAndLaunchVelocity) {
   SkeinState s;
   for (auto& body : s.positions) body.fill(-7);
   bool stop = true;
-  skeins::LaunchSkein(4, double(0.34f), double(0.86f), s, stop);
+  skeincore::LaunchSkein(4, double(0.34f), double(0.86f), s, stop);
   const double expected[5][3] = {{-7, -7, -7}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}};
   for (int i = 0; i <= 4; ++i)
     for (int k = 1; k <= 3; ++k) EXPECT_NEAR(s.positions[i][k], expected[i][k - 1], 1e-11) << i << "," << k;
@@ -50,8 +50,8 @@ TEST(SkeinLaunch, CircularSpeedOfThePolygon) {
     int n;
     double speed;
   } cases[] = {{4, 0.97832}, {6, 1.35180}};
-  for (const auto& c : cases) EXPECT_NEAR(skeins::CircularSpeed(c.n), c.speed, 5e-6) << c.n;
-  EXPECT_NEAR(skeins::CircularSpeed(4), std::sqrt((2 * std::sqrt(2.0) + 1) / 4), 1e-12);
+  for (const auto& c : cases) EXPECT_NEAR(skeincore::CircularSpeed(c.n), c.speed, 5e-6) << c.n;
+  EXPECT_NEAR(skeincore::CircularSpeed(4), std::sqrt((2 * std::sqrt(2.0) + 1) / 4), 1e-12);
 }
 
 TEST(SymmetricSkeinStep, ClosesAfterTheKnownStepCounts) {
@@ -66,15 +66,15 @@ TEST(SymmetricSkeinStep, ClosesAfterTheKnownStepCounts) {
 TEST(SymmetricSkeinStep, FirstStepNeverClosesAndTheFlagIsNeverCleared) {
   SkeinState s;
   bool stop;
-  skeins::LaunchSkein(4, 0.340069, 0.860392, s, stop);
-  skeins::AdvanceSkein(4, s, stop);
+  skeincore::LaunchSkein(4, 0.340069, 0.860392, s, stop);
+  skeincore::AdvanceSkein(4, s, stop);
   // Near the start point and rising, but it started on the plane: no crossing.
   const double dx = s.positions[1][1] - 1, y = s.positions[1][2], z = s.positions[1][3];
   EXPECT_LT(dx * dx + y * y + z * z, 0.01);
   EXPECT_GE(s.pilot_velocity[3], 0);
   EXPECT_EQ(stop, 0);
   stop = true;
-  skeins::AdvanceSkein(4, s, stop);
+  skeincore::AdvanceSkein(4, s, stop);
   EXPECT_EQ(stop, 1);
 }
 
@@ -96,21 +96,21 @@ TEST(SkeinClosureTest, NeedsAStrictCrossingUpwardsInsideTheSingleRadius) {
       {0.0999, -1e-9, 1e-9, 0.5, true},
   };
   for (const auto& c : cases) {
-    skeins::BodyPositions start{}, now{};
-    skeins::PilotVector v{};
+    skeincore::BodyPositions start{}, now{};
+    skeincore::PilotVector v{};
     start[1] = {0, 1, c.y, c.z_start};
     now[1] = {0, 1, c.y, c.z_new};
     v[3] = c.vz;
-    EXPECT_EQ(skeins::SkeinClosureTest(start, now, v), c.closes) << c.y << " " << c.z_start << " " << c.z_new << " " << c.vz;
+    EXPECT_EQ(skeincore::SkeinClosureTest(start, now, v), c.closes) << c.y << " " << c.z_start << " " << c.z_new << " " << c.vz;
   }
 }
 
 TEST(OrthoSymmetry, PlacesEveryBodyOnThePilotsCircleAndMirroredHeight) {
   for (const int n : {4, 6, 8, 16, 30}) {
-    skeins::BodyPositions p{};
+    skeincore::BodyPositions p{};
     for (auto& body : p) body.fill(-7);
     p[1] = {-7, 0.3, -0.8, 0.25};
-    skeins::OrthoSymmetry(n, p);
+    skeincore::OrthoSymmetry(n, p);
     const double r = std::hypot(0.3, -0.8);
     double theta;
     kit::PolarAngle(-0.8, 0.3, theta);
@@ -122,7 +122,7 @@ TEST(OrthoSymmetry, PlacesEveryBodyOnThePilotsCircleAndMirroredHeight) {
       const double spacing = std::remainder(a - theta - (m - 1) * 2 * std::numbers::pi / n, 2 * std::numbers::pi);
       EXPECT_NEAR(spacing, 0, 1e-9) << n << ":" << m;
     }
-    if (n < skeins::kMaxBodies) {
+    if (n < skeincore::kMaxBodies) {
       EXPECT_EQ(p[n + 1][1], -7);
     }
     EXPECT_EQ(p[1][1], 0.3);
@@ -130,9 +130,9 @@ TEST(OrthoSymmetry, PlacesEveryBodyOnThePilotsCircleAndMirroredHeight) {
 }
 
 TEST(OrthoSymmetry, GivenAngleStepSpacesTheBodiesByIt) {
-  skeins::BodyPositions p{};
+  skeincore::BodyPositions p{};
   p[1] = {0, 2, 0, -0.5};
-  skeins::OrthoSymmetry(4, 0.5, p);
+  skeincore::OrthoSymmetry(4, 0.5, p);
   for (int m = 2; m <= 4; ++m) {
     EXPECT_NEAR(p[m][1], 2 * std::cos((m - 1) * 0.5), 1e-15);
     EXPECT_NEAR(p[m][2], 2 * std::sin((m - 1) * 0.5), 1e-15);
@@ -140,10 +140,10 @@ TEST(OrthoSymmetry, GivenAngleStepSpacesTheBodiesByIt) {
 }
 
 TEST(SkeinBodyCount, OutsideTheArraysIsAnError) {
-  skeins::BodyPositions p{};
-  EXPECT_THROW(skeins::SetSkeinStartPositions(31, p), std::out_of_range);
-  EXPECT_THROW(skeins::OrthoSymmetry(0, p), std::out_of_range);
-  EXPECT_NO_THROW(skeins::SetSkeinStartPositions(30, p));
+  skeincore::BodyPositions p{};
+  EXPECT_THROW(skeincore::SetSkeinStartPositions(31, p), std::out_of_range);
+  EXPECT_THROW(skeincore::OrthoSymmetry(0, p), std::out_of_range);
+  EXPECT_NO_THROW(skeincore::SetSkeinStartPositions(30, p));
 }
 
 class VirtualDrawing : public ::testing::Test {
@@ -165,7 +165,7 @@ TEST_F(VirtualDrawing, CrossingsOfKnownSkeins) {
       {6, 1, 0.717816, 0.750176, 3.142, 5e-4, 1.001, 5e-4},
   };
   for (const auto& c : cases) {
-    skeins::VirtualDrawingToCrossing(c.n, c.k, c.vt, c.va, s, angle, radius);
+    skeincore::VirtualDrawingToCrossing(c.n, c.k, c.vt, c.va, s, angle, radius);
     EXPECT_NEAR(angle, c.angle, c.angle_tolerance) << c.n << " k=" << c.k;
     EXPECT_NEAR(radius, c.radius, c.radius_tolerance) << c.n << " k=" << c.k;
   }
@@ -174,13 +174,13 @@ TEST_F(VirtualDrawing, CrossingsOfKnownSkeins) {
 TEST_F(VirtualDrawing, ForgetsWhatTheStateHeld) {
   for (auto& body : s.positions) body.fill(5);
   s.pilot_velocity.fill(5);
-  skeins::VirtualDrawingToCrossing(4, 1, double(0.34f), double(0.86f), s, angle, radius);
+  skeincore::VirtualDrawingToCrossing(4, 1, double(0.34f), double(0.86f), s, angle, radius);
   EXPECT_NEAR(angle, 4.709, 5e-4);
 }
 
 TEST_F(VirtualDrawing, ACrossingCountOfZeroOrLessEndsAfterTheFirstStep) {
   for (const int k : {0, -1}) {
-    skeins::VirtualDrawingToCrossing(4, k, double(0.34f), double(0.86f), s, angle, radius);
+    skeincore::VirtualDrawingToCrossing(4, k, double(0.34f), double(0.86f), s, angle, radius);
     EXPECT_EQ(s.step_start_positions[1][3], 0) << k;  // the step from the launch
     EXPECT_GT(s.positions[1][3], 0) << k;
     EXPECT_NEAR(radius, 1, 1e-3);
@@ -194,7 +194,7 @@ TEST_F(VirtualDrawing, FunctionKeysActDuringIt) {
   scr::AttachHandler(7, JumpAway);
   scr::Arm(7);
   scr::testing::Press(scr::key::Function(7));
-  EXPECT_THROW(skeins::VirtualDrawingToCrossing(4, 1, double(0.34f), double(0.86f), s, angle, radius),
+  EXPECT_THROW(skeincore::VirtualDrawingToCrossing(4, 1, double(0.34f), double(0.86f), s, angle, radius),
                scr::JumpTo<Abandon>);
 }
 

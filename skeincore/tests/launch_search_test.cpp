@@ -7,16 +7,16 @@
 #include "screen/screen.h"
 #include "screen/testing.h"
 #include "screen_reader.h"
-#include "skeins/launch_search.h"
+#include "skeincore/launch_search.h"
 
 namespace {
 
-using skeins::CrossingEnd;
-using skeins::LaunchingParameters;
-using skeins::PolarIncrement;
+using skeincore::CrossingEnd;
+using skeincore::LaunchingParameters;
+using skeincore::PolarIncrement;
 
 // Keeps what the search shows, row by row.
-struct Recorder : skeins::LaunchSearchDisplay {
+struct Recorder : skeincore::LaunchSearchDisplay {
   struct Row {
     int k, it;
     double vt, va, target, angle = NAN, radius = NAN;
@@ -58,11 +58,11 @@ class LaunchSearch : public ::testing::Test {
   void SetUp() override { scr::testing::StartHeadless(); }
   Recorder Search(int n, PolarIncrement inc, int nc) {
     Recorder rec;
-    skeins::FindLaunchingParameters(n, inc, nc, params, state, rec);
+    skeincore::FindLaunchingParameters(n, inc, nc, params, state, rec);
     return rec;
   }
   LaunchingParameters params{9, 9};
-  skeins::SkeinState state;
+  skeincore::SkeinState state;
 };
 
 TEST(LaunchSearchStart, EstimatesAndCrossingAngle) {
@@ -76,14 +76,14 @@ TEST(LaunchSearchStart, EstimatesAndCrossingAngle) {
       {16, 9, 5, 0.32, 0.86},  // 9/5 rounds to 2
   };
   for (const Case& c : cases) {
-    const LaunchingParameters p = skeins::StartEstimate(c.n, {c.nd, c.dd});
+    const LaunchingParameters p = skeincore::StartEstimate(c.n, {c.nd, c.dd});
     EXPECT_NEAR(p.vt, c.vt, 1e-6) << c.n << " " << c.nd << "/" << c.dd;
     EXPECT_NEAR(p.va, c.va, 1e-6) << c.n << " " << c.nd << "/" << c.dd;
   }
-  EXPECT_EQ(skeins::StartEstimate(4, {1, 1}).vt, double(0.34f));  // single-precision constants
-  EXPECT_THROW(skeins::StartEstimate(18, {1, 1}), std::out_of_range);
-  EXPECT_NEAR(skeins::CrossingAngle(4, {1, 1}), 4.712388980385, 1e-12);
-  EXPECT_NEAR(skeins::CrossingAngle(6, {3, 1}), 3.14159265359, 1e-12);
+  EXPECT_EQ(skeincore::StartEstimate(4, {1, 1}).vt, double(0.34f));  // single-precision constants
+  EXPECT_THROW(skeincore::StartEstimate(18, {1, 1}), std::out_of_range);
+  EXPECT_NEAR(skeincore::CrossingAngle(4, {1, 1}), 4.712388980385, 1e-12);
+  EXPECT_NEAR(skeincore::CrossingAngle(6, {3, 1}), 3.14159265359, 1e-12);
 }
 
 TEST_F(LaunchSearch, FourBodiesOneToOne) {
@@ -151,7 +151,7 @@ TEST_F(LaunchSearch, AJumpAwayLeavesTheFactorsAsTheyStand) {
   scr::AttachHandler(6, [](void*) { throw scr::JumpTo<Away>{}; });
   scr::Arm(6);
   Recorder rec;
-  EXPECT_THROW(skeins::FindLaunchingParameters(4, {1, 1}, 4, params, state, rec), scr::JumpTo<Away>);
+  EXPECT_THROW(skeincore::FindLaunchingParameters(4, {1, 1}, 4, params, state, rec), scr::JumpTo<Away>);
   ASSERT_FALSE(rec.rows.empty());
   EXPECT_EQ(rec.finished, 0);
   EXPECT_EQ(params.vt, rec.rows.back().vt);
@@ -172,10 +172,10 @@ struct Linear {
 
 TEST_F(LaunchSearch, ACrossingBeyondTheIterationsKeepsItsLastCorrection) {
   // Far from the target: each correction is damped below 0.1 / (N k).
-  const double t = skeins::CrossingAngle(4, {1, 1});
+  const double t = skeincore::CrossingAngle(4, {1, 1});
   const Linear far{t, 0, 0, 1, 0.2, 0.1, 1, 50, 0};
   Recorder rec;
-  skeins::SearchLaunchingParameters(4, {1, 1}, 2, params, far, rec);
+  skeincore::SearchLaunchingParameters(4, {1, 1}, 2, params, far, rec);
   ASSERT_EQ(rec.rows.size(), 41u);
   EXPECT_EQ(rec.rows.back().it, 40);
   ASSERT_EQ(rec.done.size(), 1u);
@@ -191,10 +191,10 @@ TEST_F(LaunchSearch, ACrossingBeyondTheIterationsKeepsItsLastCorrection) {
 TEST_F(LaunchSearch, AnAbandonedCrossingHandsItsValuesOn) {
   // 4 bodies at 5/1 start at VT = 2.34, beyond the bound of 2: every crossing is
   // abandoned after its first correction and the next one starts from there.
-  const double t = skeins::CrossingAngle(4, {5, 1});
+  const double t = skeincore::CrossingAngle(4, {5, 1});
   const Linear map{t, 0, 0, 1, 0.2, 0.1, 1, 0.5, 0.5};
   Recorder rec;
-  skeins::SearchLaunchingParameters(4, {5, 1}, 4, params, map, rec);
+  skeincore::SearchLaunchingParameters(4, {5, 1}, 4, params, map, rec);
   ASSERT_EQ(rec.done.size(), 2u);
   EXPECT_EQ(rec.done[0].k, 1);
   EXPECT_EQ(rec.done[0].how, CrossingEnd::kAbandoned);
@@ -210,11 +210,11 @@ TEST_F(LaunchSearch, AnAbandonedCrossingHandsItsValuesOn) {
 // Where the arithmetic would divide by zero or leave the damping loop without end,
 // the search stops with the program's run-time error.
 TEST_F(LaunchSearch, DivisionGuards) {
-  const double t = skeins::CrossingAngle(4, {1, 1});
-  const skeins::LaunchingParameters start = skeins::StartEstimate(4, {1, 1});
+  const double t = skeincore::CrossingAngle(4, {1, 1});
+  const skeincore::LaunchingParameters start = skeincore::StartEstimate(4, {1, 1});
   struct Case {
     const char* what;
-    skeins::CrossingEvaluation evaluate;
+    skeincore::CrossingEvaluation evaluate;
     std::size_t rows_before;
   } cases[] = {
       // The crossing ignores VA: both derivatives in VA are 0, the determinant too.
@@ -238,16 +238,16 @@ TEST_F(LaunchSearch, DivisionGuards) {
   };
   for (const Case& c : cases) {
     Recorder rec;
-    EXPECT_THROW(skeins::SearchLaunchingParameters(4, {1, 1}, 4, params, c.evaluate, rec), skeins::SkeinRunTimeError)
+    EXPECT_THROW(skeincore::SearchLaunchingParameters(4, {1, 1}, 4, params, c.evaluate, rec), skeincore::SkeinRunTimeError)
         << c.what;
     EXPECT_EQ(rec.rows.size(), c.rows_before) << c.what;
     EXPECT_EQ(rec.finished, 0) << c.what;
   }
   Recorder rec;
-  EXPECT_THROW(skeins::SearchLaunchingParameters(4, {1, 0}, 4, params, Linear{}, rec), skeins::SkeinRunTimeError);
+  EXPECT_THROW(skeincore::SearchLaunchingParameters(4, {1, 0}, 4, params, Linear{}, rec), skeincore::SkeinRunTimeError);
   // The error is one that a trap of std::exception catches.
   try {
-    skeins::SearchLaunchingParameters(4, {1, 1}, 4, params, cases[0].evaluate, rec);
+    skeincore::SearchLaunchingParameters(4, {1, 1}, 4, params, cases[0].evaluate, rec);
     FAIL();
   } catch (const std::exception& e) {
     EXPECT_NE(std::string(e.what()).find("Division by zero"), std::string::npos) << e.what();
@@ -262,36 +262,36 @@ class SearchTable : public ::testing::Test {
   void SetUp() override {
     scr::testing::StartHeadless();
     scr::SetMode();
-    read_ = std::make_unique<skeins::testing::ScreenReader>();
+    read_ = std::make_unique<skeincore::testing::ScreenReader>();
   }
   std::string Text(int row, int column, int length) const { return read_->Text(row, column, length); }
   std::string Row(int row) const {
     std::string s = Text(row, 1, 80);
     return s.substr(0, s.find_last_not_of(' ') + 1);
   }
-  static int Colour(int row, int column, int length) { return skeins::testing::ScreenReader::Colour(row, column, length); }
+  static int Colour(int row, int column, int length) { return skeincore::testing::ScreenReader::Colour(row, column, length); }
   // The fields of a table row but the radius: crossing, iteration, VT, VA, observed
   // and target angle. The frame's column lines pass between them.
   std::string Fields(int row) const {
     return Text(row, 5, 2) + "|" + Text(row, 16, 2) + "|" + Text(row, 25, 7) + "|" + Text(row, 40, 7) + "|" +
            Text(row, 52, 7) + "|" + Text(row, 62, 7);
   }
-  std::unique_ptr<skeins::testing::ScreenReader> read_;
+  std::unique_ptr<skeincore::testing::ScreenReader> read_;
 };
 
 TEST(SearchTableFrame, EndRow) {
-  EXPECT_EQ(skeins::SearchTableBottom(4), 226);
-  EXPECT_EQ(skeins::SearchTableBottom(2), 210);
-  EXPECT_EQ(skeins::SearchTableBottom(24), 386);
-  EXPECT_EQ(skeins::SearchTableRow(1), 13);
-  EXPECT_EQ(skeins::SearchTableRow(3), 14);
-  EXPECT_EQ(skeins::SearchTableRow(23), 24);
+  EXPECT_EQ(skeincore::SearchTableBottom(4), 226);
+  EXPECT_EQ(skeincore::SearchTableBottom(2), 210);
+  EXPECT_EQ(skeincore::SearchTableBottom(24), 386);
+  EXPECT_EQ(skeincore::SearchTableRow(1), 13);
+  EXPECT_EQ(skeincore::SearchTableRow(3), 14);
+  EXPECT_EQ(skeincore::SearchTableRow(23), 24);
 }
 
 TEST_F(SearchTable, FourBodiesOneToOneOnTheScreen) {
   LaunchingParameters p;
-  skeins::SkeinState state;
-  skeins::FindLaunchingParameters(4, {1, 1}, 4, p, state);
+  skeincore::SkeinState state;
+  skeincore::FindLaunchingParameters(4, {1, 1}, 4, p, state);
   EXPECT_EQ(Row(6), "Laounching parameters");
   EXPECT_EQ(Colour(6, 1, 80), 14);
   EXPECT_EQ(Row(7), "Optimisation will be performed on odd equatorial crossings ( from 1 to 3 )");
@@ -330,7 +330,7 @@ TEST_F(SearchTable, FourBodiesOneToOneOnTheScreen) {
 }
 
 TEST_F(SearchTable, SingleCrossingMessage) {
-  skeins::LaunchSearchTable table;
+  skeincore::LaunchSearchTable table;
   table.Introduce(2);
   EXPECT_EQ(Row(7), scr::Cp437("Parameters will be obtained through optimisation of equatorial crossing n°1"));
   table.DrawTable(2);

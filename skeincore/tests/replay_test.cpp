@@ -4,11 +4,11 @@
 
 #include "screen/screen.h"
 #include "screen/testing.h"
-#include "skeins/replay.h"
+#include "skeincore/replay.h"
 
 namespace {
 
-using skeins::StoredPath;
+using skeincore::StoredPath;
 
 class Replay : public ::testing::Test {
  protected:
@@ -62,7 +62,7 @@ TEST_F(Replay, TwoRotationsInTurn) {
     scr::Clear();
     StoredPath path(1, 0);
     path.Record(1, 0, c.x, c.y, c.z);
-    skeins::DrawRotatedOrbits(1, 0, 0, c.rot_oy, c.rot_oz, path);
+    skeincore::DrawRotatedOrbits(1, 0, 0, c.rot_oy, c.rot_oz, path);
     const int expected_lit = c.mark == kThick ? 5 : c.mark == kPixel ? 1 : 0;
     EXPECT_EQ(LitPixels(), expected_lit) << c.x << " " << c.y << " " << c.z;
     if (c.mark != kNothing) {
@@ -78,7 +78,7 @@ TEST_F(Replay, TwoRotationsInTurn) {
 TEST_F(Replay, SlotsThatWereNotRecordedAreNeverDrawn) {
   // A zero record would show as a dot at the centre (depth 0, even row 240).
   StoredPath probe(1, 0);
-  skeins::DrawRotatedOrbits(1, 0, 0, 0, 0, probe);
+  skeincore::DrawRotatedOrbits(1, 0, 0, 0, 0, probe);
   ASSERT_EQ(At(440, 240), 10);
 
   // Records 0..K-1 written and slot K left, or records 1..K and slot 0 left.
@@ -93,7 +93,7 @@ TEST_F(Replay, SlotsThatWereNotRecordedAreNeverDrawn) {
       path.Record(1, t, 0.8, 0.01 * t, 0.5);
       path.Record(2, t, -0.8, -0.01 * t, -0.5);
     }
-    skeins::DrawRotatedOrbits(2, c.first, c.last, 0, 0, path);
+    skeincore::DrawRotatedOrbits(2, c.first, c.last, 0, 0, path);
     EXPECT_EQ(At(440, 240), 0) << c.first;
     EXPECT_EQ(At(440 + 2, 240 + 95), 10);  // orbit 1 at t = 1 in its colour
     EXPECT_EQ(At(440 - 2, 240 - 95), 0);   // orbit 2 behind, on odd row 145
@@ -102,9 +102,9 @@ TEST_F(Replay, SlotsThatWereNotRecordedAreNeverDrawn) {
 
 TEST_F(Replay, StaysWithinTheRecording) {
   StoredPath path(2, 10);
-  EXPECT_THROW(skeins::DrawRotatedOrbits(3, 0, 10, 0, 0, path), std::out_of_range);
-  EXPECT_THROW(skeins::DrawRotatedOrbits(2, 0, 11, 0, 0, path), std::out_of_range);
-  EXPECT_NO_THROW(skeins::DrawRotatedOrbits(2, 0, 10, 0, 0, path));
+  EXPECT_THROW(skeincore::DrawRotatedOrbits(3, 0, 10, 0, 0, path), std::out_of_range);
+  EXPECT_THROW(skeincore::DrawRotatedOrbits(2, 0, 11, 0, 0, path), std::out_of_range);
+  EXPECT_NO_THROW(skeincore::DrawRotatedOrbits(2, 0, 10, 0, 0, path));
 }
 
 TEST(RotationLabel, ShowsTheAbsoluteAngleWithItsDecimals) {
@@ -112,7 +112,7 @@ TEST(RotationLabel, ShowsTheAbsoluteAngleWithItsDecimals) {
     double angle;
     const char* text;
   } cases[] = {{-15, "RotOY=15"}, {5, "RotOY=5"}, {2.5, "RotOY=2.5"}, {-7.5, "RotOY=7.5"}, {360, "RotOY=360"}};
-  for (const auto& c : cases) EXPECT_EQ(skeins::RotationLabel("RotOY=", c.angle), c.text + std::string("\xf8")) << c.angle;
+  for (const auto& c : cases) EXPECT_EQ(skeincore::RotationLabel("RotOY=", c.angle), c.text + std::string("\xf8")) << c.angle;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "screen/screen.h"
 
-namespace skeins::testing {
+namespace skeincore::testing {
 
 class ScreenReader {
  public:
@@ -63,4 +63,4 @@ class ScreenReader {
   std::map<std::vector<bool>, char> glyphs_;
 };
 
-}  // namespace skeins::testing
+}  // namespace skeincore::testing

@@ -9,13 +9,13 @@
 #include "screen/screen.h"
 #include "screen/test_screen.h"
 #include "screen/testing.h"
-#include "skeins/three_view.h"
+#include "skeincore/three_view.h"
 
 namespace {
 
-using skeins::BodyPositions;
-using skeins::SkeinView;
-using skeins::ThreeViewLayout;
+using skeincore::BodyPositions;
+using skeincore::SkeinView;
+using skeincore::ThreeViewLayout;
 
 const double kC20 = std::cos(20 * std::numbers::pi / 180), kS20 = std::sin(20 * std::numbers::pi / 180);
 
@@ -46,7 +46,7 @@ TEST_F(ThreeView, LayoutOfTheViewsAndTheirNearSides) {
     double x, y, z;
   } cases[] = {{0.5, 0.2, -0.3}, {-0.49, -0.7, 0.4}, {0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
   for (const auto& c : cases) {
-    const skeins::BodyPosition b{0, c.x, c.y, c.z};
+    const skeincore::BodyPosition b{0, c.x, c.y, c.z};
     const auto front = ThreeViewLayout::Project(SkeinView::kFront, b, -20);
     EXPECT_NEAR(front.x, 110 * c.y + 120, 1e-12);
     EXPECT_NEAR(front.y, 110 * c.z + 120, 1e-12);
@@ -82,7 +82,7 @@ TEST_F(ThreeView, TrailPointsCarryTheDepthCues) {
     scr::Clear();
     BodyPositions p{};
     p[1] = {0, c.x, c.y, c.z};
-    skeins::DrawTrailThreeViews(1, p, -20);
+    skeincore::DrawTrailThreeViews(1, p, -20);
     const auto above = ThreeViewLayout::Project(SkeinView::kAbove, p[1], -20);
     const auto front = ThreeViewLayout::Project(SkeinView::kFront, p[1], -20);
     const auto persp = ThreeViewLayout::Project(SkeinView::kPerspective, p[1], -20);
@@ -112,11 +112,11 @@ TEST_F(ThreeView, OneBodysTrailTestsTheParityOfXPlusYBehind) {
     ASSERT_EQ(above.iy % 2, 1);
 
     scr::Clear();
-    skeins::DrawBodyTrailThreeViews(2, p, -20);
+    skeincore::DrawBodyTrailThreeViews(2, p, -20);
     EXPECT_EQ(MarkAt(c.sx, 240, 13), c.body_trail);
     EXPECT_EQ(MarkAt(above.ix, above.iy, 13), kPixel);  // no depth cue in the views above and in front
     scr::Clear();
-    skeins::DrawTrailThreeViews(2, p, -20);
+    skeincore::DrawTrailThreeViews(2, p, -20);
     EXPECT_EQ(MarkAt(c.sx, 240, 13), c.all_trails);
     EXPECT_EQ(MarkAt(above.ix, above.iy, 13), kNothing);
   }
@@ -126,7 +126,7 @@ TEST_F(ThreeView, TwoViewsDrawNoPerspective) {
   BodyPositions p{};
   p[1] = {0, 0.5, 0.2, -0.3};
   p[2] = {0, -0.49, 0.2, 0.4};
-  skeins::DrawTrailTwoViews(2, p);
+  skeincore::DrawTrailTwoViews(2, p);
   EXPECT_EQ(LitPixels(), 4);
   EXPECT_EQ(At(142, 415), 10);  // body 1 above
   EXPECT_EQ(At(142, 164), 13);  // body 2 in front, far on an even row
@@ -139,7 +139,7 @@ TEST_F(ThreeView, BodyMarkersPutTheFirstThreeBodiesOnTopInTheFrontView) {
   p[3] = {0, 0.1, 0.6, 0.1};
   p[5] = {0, -0.6, 0.6, -0.5};
   const int colour1 = 10, colour4 = 15, colour5 = 9;  // entries 1, 4 and 5 of the catalogue's table
-  skeins::DrawBodiesThreeViews(5, p, -20);
+  skeincore::DrawBodiesThreeViews(5, p, -20);
   struct Case {
     SkeinView view;
     int on_top;
@@ -157,15 +157,15 @@ TEST_F(ThreeView, BodyMarkersPutTheFirstThreeBodiesOnTopInTheFrontView) {
 }
 
 TEST_F(ThreeView, ProgramsWithTheirOwnTablesColourBodyIByEntryI) {
-  const auto hexmar = skeins::BodyColours::PerBody({10, 13, 9, 14, 11, 15});
+  const auto hexmar = skeincore::BodyColours::PerBody({10, 13, 9, 14, 11, 15});
   BodyPositions p{};
   for (int i = 1; i <= 6; ++i) p[i] = {0, 0.5, -0.8 + 0.3 * i, -0.3};
-  skeins::DrawBodiesThreeViews(6, p, -20, hexmar);
+  skeincore::DrawBodiesThreeViews(6, p, -20, hexmar);
   for (int i = 1; i <= 6; ++i) {
     const auto v = ThreeViewLayout::Project(SkeinView::kFront, p[i], -20);
     EXPECT_EQ(At(v.ix, v.iy), hexmar.entry[i]) << i;
   }
-  const auto catalogue = skeins::CatalogueColours();
+  const auto catalogue = skeincore::CatalogueColours();
   EXPECT_EQ(catalogue.Of(7), 11);
   EXPECT_EQ(catalogue.Of(8), 10);
   EXPECT_EQ(catalogue.Of(6), 12);
@@ -192,7 +192,7 @@ TEST_F(ThreeView, CurrentConfigurationIsShownUntilAKeyAndErasedExactly) {
       {500, 136, 5, 5},    // perspective, even edge: both ends behind
       {500, 137, 5, 0},
   };
-  for (const auto style : {skeins::EdgeStyle::kThick, skeins::EdgeStyle::kPlain}) {
+  for (const auto style : {skeincore::EdgeStyle::kThick, skeincore::EdgeStyle::kPlain}) {
     scr::testing::StartHeadless("idle\nkey F4\nkey x\n");
     scr::SetMode();
     scr::testing::Snapshot during;
@@ -200,10 +200,10 @@ TEST_F(ThreeView, CurrentConfigurationIsShownUntilAKeyAndErasedExactly) {
     scr::Arm(4);
     scr::SetPixel(120, 400, 9);  // a trail point under an edge
     scr::SetPixel(300, 300, 9);  // and one elsewhere
-    skeins::ShowCurrentConfiguration(4, p, -20, skeins::CatalogueColours(), style);
+    skeincore::ShowCurrentConfiguration(4, p, -20, skeincore::CatalogueColours(), style);
     ASSERT_FALSE(during.px.empty());
     for (const auto& pr : probes) {
-      const int expected = style == skeins::EdgeStyle::kThick ? pr.thick : pr.plain;
+      const int expected = style == skeincore::EdgeStyle::kThick ? pr.thick : pr.plain;
       EXPECT_EQ(during.At(pr.x, pr.y), expected) << pr.x << "," << pr.y;
     }
     EXPECT_EQ(during.At(300, 300), 9);
@@ -214,13 +214,13 @@ TEST_F(ThreeView, CurrentConfigurationIsShownUntilAKeyAndErasedExactly) {
 }
 
 TEST_F(ThreeView, ThickLineStaysOnTheStraightLine) {
-  skeins::DrawThickLine(250, 150, 520, 400, 12);
+  skeincore::DrawThickLine(250, 150, 520, 400, 12);
   EXPECT_EQ(MarkAt(250, 150, 12), kThick);
   EXPECT_EQ(At(520, 400), 12);
   for (int y = 268; y <= 276; ++y) EXPECT_EQ(At(382, y), y >= 271 && y <= 273 ? 12 : 0) << y;  // point (382, 272)
 
   scr::Clear();
-  skeins::DrawThickLine(0, 0, 639, 479, 9);  // products beyond 16 bits
+  skeincore::DrawThickLine(0, 0, 639, 479, 9);  // products beyond 16 bits
   EXPECT_EQ(At(600, 449), 9);
   EXPECT_EQ(At(600, 452), 0);
   EXPECT_EQ(At(639, 479), 9);
@@ -237,7 +237,7 @@ TEST_F(ThreeView, ThickLineCases) {
   };
   for (const auto& c : cases) {
     scr::Clear();
-    skeins::DrawThickLine(c.x1, c.y1, c.x2, c.y2, 14);
+    skeincore::DrawThickLine(c.x1, c.y1, c.x2, c.y2, 14);
     if (c.lit >= 0) {
       EXPECT_EQ(LitPixels(), c.lit) << c.x1 << "," << c.y1;
     }
@@ -260,7 +260,7 @@ TEST_F(ThreeView, DoubleSizeTextRepaintsTheBoxAndOneColumnBeyond) {
     for (int i = 0; i < 16; ++i) glyph.push_back(At(i, 392 + j));
   scr::FilledBox(440, 0, 560, 30, 9);
   scr::SetPixel(488, 3, 4);  // in the column beyond the text
-  skeins::PrintDoubleSize("AB", 1, 60, 14);
+  skeincore::PrintDoubleSize("AB", 1, 60, 14);
   EXPECT_EQ(scr::TextColour(), 14);
   // x0 = 472, W = 16: the repainted box is x = 472..505, y = 0..15.
   for (int y = 0; y <= 20; ++y)

@@ -66,8 +66,8 @@ void PrintSections(int first_row, const std::vector<Section>& sections) {
 
 }  // namespace
 
-skeins::BodyColours Build::BodyColours() const {
-  skeins::BodyColours c;
+skeincore::BodyColours Build::BodyColours() const {
+  skeincore::BodyColours c;
   for (int i = 1; i <= bodies; ++i) c.entry[i] = colours[i];
   return c;
 }
@@ -80,7 +80,7 @@ const Build& BuildFor(int bodies) {
   throw std::out_of_range("no two-polygon build of " + std::to_string(bodies) + " bodies");
 }
 
-void ShowTwoPolygonTitlePage(const Build& build, skeins::BodyColours& colours) {
+void ShowTwoPolygonTitlePage(const Build& build, skeincore::BodyColours& colours) {
   TitleFrames();
   std::vector<PlacedText> texts;
   int plain_row;

@@ -41,7 +41,7 @@ void Program::Run() {
       3,
       [](void* self) {
         auto& p = *static_cast<Program*>(self);
-        skeins::ShowCurrentConfiguration(p.N, p.state.positions, p.inclination, p.colours, skeins::EdgeStyle::kPlain);
+        skeincore::ShowCurrentConfiguration(p.N, p.state.positions, p.inclination, p.colours, skeincore::EdgeStyle::kPlain);
       },
       this);
   scr::AttachHandler(6, [](void*) { throw scr::JumpTo<MenuLabel>{}; });
@@ -87,7 +87,7 @@ void Program::SystemTableStep() {
   scr::SetTextRows(30);
   scr::Clear();
   SetSelectionKeysHelp(help_lines, help_point);
-  skeins::SelectSkeinSystem(*build.table, system);
+  skeincore::SelectSkeinSystem(*build.table, system);
 }
 
 Program::Step Program::MenuStep() {
@@ -95,7 +95,7 @@ Program::Step Program::MenuStep() {
   scr::Clear();
   scr::SetMode();
   scr::SetTextRows(30);
-  skeins::ChooseVisualisationMethod(build.menu, system.orbit_count, presentation_choice);
+  skeincore::ChooseVisualisationMethod(build.menu, system.orbit_count, presentation_choice);
   if (presentation_choice == 4) return Step::kTable;
   PresentationSetUp();
   switch (presentation_choice) {
@@ -116,8 +116,8 @@ void Program::PresentationSetUp() {
   SetIntroKeysHelp(help_lines, help_point);
   for (int f : {11, 12, 3, 6, 7}) scr::Arm(f);
   colours = build.BodyColours();  // the title picture took the table for its own
-  skeins::ClearSystemState(N, state);
-  skeins::SetSystemInitialConditions(N, system.tangential_factor, system.ascensional_factor, state.positions,
+  skeincore::ClearSystemState(N, state);
+  skeincore::SetSystemInitialConditions(N, system.tangential_factor, system.ascensional_factor, state.positions,
                                      state.pilot_velocity);
   inclination = -20;
   rot_oz = 0;
@@ -129,7 +129,7 @@ void Program::PresentationSetUp() {
 
 void Program::SystemStep() {
   scr::Pump();
-  skeins::AdvanceSystem(N, system.kind, state, stop_flag);
+  skeincore::AdvanceSystem(N, system.kind, state, stop_flag);
   ++run_steps;
 }
 

@@ -153,7 +153,7 @@ const std::array<PrinciplePage, 6> kPages = {{
 
 const PrinciplePage& Principles(int page) { return kPages.at(page - 1); }
 
-void ShowSkeinTitlePage(skeins::BodyColours& colours) {
+void ShowSkeinTitlePage(skeincore::BodyColours& colours) {
   scr::SetMode();
   for (int i = 0; i <= 6; i += 2) scr::BoxOutline(i, i, 639 - i, 479 - i, scr::kYellow);
   pictures::DrawOrthoSkein(120, 114, 0, pictures::OrthoSkeinForm::Title(&colours));

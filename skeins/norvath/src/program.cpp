@@ -8,8 +8,8 @@
 #include "kit/bigtext.h"
 #include "kit/text.h"
 #include "screen/screen.h"
-#include "skeins/catalogue.h"
-#include "skeins/launch_search.h"
+#include "skeincore/catalogue.h"
+#include "skeincore/launch_search.h"
 
 void RunNorvath() {
   norvath::Program program;
@@ -89,7 +89,7 @@ void Program::Run() {
       3,
       [](void* self) {
         auto& p = *static_cast<Program*>(self);
-        skeins::ShowCurrentConfiguration(p.N, p.state.positions, p.inclination, p.colours);
+        skeincore::ShowCurrentConfiguration(p.N, p.state.positions, p.inclination, p.colours);
       },
       this);
   scr::AttachHandler(6, [](void*) { throw scr::JumpTo<MenuLabel>{}; });
@@ -154,11 +154,11 @@ void Program::TitleStep() {
   ShowSkeinPrinciples();
 }
 
-void Program::LaunchSetUp() { skeins::LaunchSkein(N, launch.vt, launch.va, state, stop_flag); }
+void Program::LaunchSetUp() { skeincore::LaunchSkein(N, launch.vt, launch.va, state, stop_flag); }
 
 void Program::SkeinStep() {
   scr::Pump();
-  skeins::AdvanceSkein(N, state, stop_flag);
+  skeincore::AdvanceSkein(N, state, stop_flag);
 }
 
 void Program::CatalogueStep() {
@@ -167,20 +167,20 @@ void Program::CatalogueStep() {
   LiftViewport();
   SetCatalogueHelp(help_lines);
   crossing_count = 0;
-  skeins::SelectSkeinFromCatalogue(N, increment);
+  skeincore::SelectSkeinFromCatalogue(N, increment);
 
   SetPreparationHelp(help_lines);
-  geometry = skeins::FindSkeinGeometry(N, increment);
-  skeins::ShowSkeinGeometry(N, increment, geometry);
+  geometry = skeincore::FindSkeinGeometry(N, increment);
+  skeincore::ShowSkeinGeometry(N, increment, geometry);
   scr::Arm(7);
-  skeins::FindLaunchingParameters(N, increment, geometry.crossings, launch, state);
+  skeincore::FindLaunchingParameters(N, increment, geometry.crossings, launch, state);
 
   // The memorisation run: the orbit once to its closure, nothing drawn, to size
   // its recording.
   LaunchSetUp();
   stop_flag = false;
   closure_step_count = 0;
-  const double kb_per_step = skeins::Int16Product(6, geometry.orbits) / 1000.0;
+  const double kb_per_step = skeincore::Int16Product(6, geometry.orbits) / 1000.0;
   do {
     SkeinStep();
     if (closure_step_count == INT32_MAX) throw std::overflow_error("Overflow");
@@ -213,7 +213,7 @@ Program::Step Program::MenuStep() {
   // viewport in place.
   LiftViewport();
   scr::Clear();
-  skeins::ShowSkeinGeometry(N, increment, geometry);
+  skeincore::ShowSkeinGeometry(N, increment, geometry);
   kit::BigText("METHODS OF PRESENTATION", 2, 1, 116, 236, 14);
   kit::BigText("F1: Help", 1, 1, 0, 463, 10);
 

@@ -19,7 +19,7 @@ struct Section {
 
 }  // namespace
 
-void ShowFourBodyTitlePage(skeins::BodyColours& colours) {
+void ShowFourBodyTitlePage(skeincore::BodyColours& colours) {
   for (int i = 0; i <= 6; i += 2) scr::BoxOutline(i, i, 639 - i, 479 - i, scr::kYellow);
   pictures::DrawParaSkein4(132, 100, 100, pictures::ParaSkein4Form::Title(&colours));
   kit::BigText("  SIMPLE 3D ORBITS", 2, 1, 270, 40, 14);

@@ -19,11 +19,11 @@ struct MenuLabel {};
 struct TableLabel {};
 
 // The presentation menu: four bodies, the title at (136, 86), no help label.
-constexpr skeins::VisualisationMenuForm kMenuForm{4, 136, 86, false};
+constexpr skeincore::VisualisationMenuForm kMenuForm{4, 136, 86, false};
 
 }  // namespace
 
-skeins::BodyColours FourBodyColours() { return skeins::BodyColours::PerBody({9, 10, 12, 14}); }
+skeincore::BodyColours FourBodyColours() { return skeincore::BodyColours::PerBody({9, 10, 12, 14}); }
 
 Program::Program() = default;
 
@@ -79,7 +79,7 @@ void Program::SystemTableStep() {
   scr::LiftViewport();
   SetSelectionKeysHelp(help_lines, help_point);
   scr::Clear();
-  skeins::SelectSkeinSystem(TessilSystemTable(), system);
+  skeincore::SelectSkeinSystem(TessilSystemTable(), system);
 }
 
 Program::Step Program::MenuStep() {
@@ -88,7 +88,7 @@ Program::Step Program::MenuStep() {
   scr::LiftViewport();
   scr::SetMode();
   scr::SetTextRows(30);
-  skeins::ChooseVisualisationMethod(kMenuForm, system.orbit_count, presentation_choice);
+  skeincore::ChooseVisualisationMethod(kMenuForm, system.orbit_count, presentation_choice);
   if (presentation_choice == 4) return Step::kTable;
   PresentationSetUp();
   switch (presentation_choice) {
@@ -129,7 +129,7 @@ void Program::FourBodyStep() {
 }
 
 void Program::CountCrossing() {
-  skeins::CountEquatorialCrossings(state.step_start_positions, state.positions, crossing_count);
+  skeincore::CountEquatorialCrossings(state.step_start_positions, state.positions, crossing_count);
 }
 
 void Program::Delay() { kit::BusyDelay(delay.value, delay_work); }

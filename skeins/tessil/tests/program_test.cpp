@@ -15,13 +15,13 @@
 #include "screen/screen.h"
 #include "screen/test_screen.h"
 #include "screen/testing.h"
-#include "skeins/three_view.h"
+#include "skeincore/three_view.h"
 #include "tessil/program.h"
 
 namespace {
 
-using skeins::SkeinView;
-using skeins::ThreeViewLayout;
+using skeincore::SkeinView;
+using skeincore::ThreeViewLayout;
 
 // A screen captured with the program's state at the moment.
 struct Shot : scr::testing::Snapshot {
@@ -30,7 +30,7 @@ struct Shot : scr::testing::Snapshot {
   scr::ViewportState viewport;
   std::string help_first;
   kit::HelpWindowPoint help_point;
-  skeins::BodyPositions positions{};
+  skeincore::BodyPositions positions{};
   scr::TrapState f6 = scr::TrapState::kDisarmed;
   int record_x1_0 = -1, record_last = -1;
 };

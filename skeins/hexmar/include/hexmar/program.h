@@ -9,10 +9,10 @@
 #include "hexmar/pages.h"
 #include "kit/help.h"
 #include "kit/keys.h"
-#include "skeins/integration.h"
-#include "skeins/replay.h"
-#include "skeins/system.h"
-#include "skeins/three_view.h"
+#include "skeincore/integration.h"
+#include "skeincore/replay.h"
+#include "skeincore/system.h"
+#include "skeincore/three_view.h"
 
 // The programs' main flows; all their state lives inside the call.
 void RunHexmar();
@@ -58,9 +58,9 @@ struct Program {
 
   const Build& build;
   const int N;
-  skeins::BodyColours colours;
-  skeins::SkeinState state;
-  skeins::SkeinSystem system;  // the accepted system of the table
+  skeincore::BodyColours colours;
+  skeincore::SkeinState state;
+  skeincore::SkeinSystem system;  // the accepted system of the table
   bool stop_flag = false;
   int crossing_count = 0;
   int run_steps = 0;  // steps of the current run
@@ -76,7 +76,7 @@ struct Program {
   double rot_oz = 0;      // the viewer's turn about OZ
   double radius_min2 = 1, radius_max2 = 1;
 
-  skeins::StoredPath orbit_record;
+  skeincore::StoredPath orbit_record;
   int recorded_steps = 0;
 };
 

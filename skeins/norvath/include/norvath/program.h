@@ -11,10 +11,10 @@
 #include "kit/help.h"
 #include "kit/keys.h"
 #include "norvath/pages.h"
-#include "skeins/geometry.h"
-#include "skeins/integration.h"
-#include "skeins/replay.h"
-#include "skeins/three_view.h"
+#include "skeincore/geometry.h"
+#include "skeincore/integration.h"
+#include "skeincore/replay.h"
+#include "skeincore/three_view.h"
 
 // The program's main flow; all its state lives inside the call.
 void RunNorvath();
@@ -114,11 +114,11 @@ struct Program {
 
   // The skein.
   int N = 4;
-  skeins::PolarIncrement increment;  // ND/DD
-  skeins::SkeinGeometry geometry;    // orbits, lobes, crossings
-  skeins::LaunchingParameters launch;
-  skeins::BodyColours colours = skeins::CatalogueColours();
-  skeins::SkeinState state;
+  skeincore::PolarIncrement increment;  // ND/DD
+  skeincore::SkeinGeometry geometry;    // orbits, lobes, crossings
+  skeincore::LaunchingParameters launch;
+  skeincore::BodyColours colours = skeincore::CatalogueColours();
+  skeincore::SkeinState state;
   bool stop_flag = false;  // set at the closure of the run
 
   kit::HelpLines help_lines = kit::HelpLines(kHelpEntries);
@@ -140,7 +140,7 @@ struct Program {
   int crossing_count = 0;
   CrossingLabel crossing_label;
 
-  skeins::StoredPath orbit_record;
+  skeincore::StoredPath orbit_record;
   long record_bytes = 0;
 };
 

@@ -8,9 +8,9 @@
 
 #include "kit/help.h"
 #include "kit/keys.h"
-#include "skeins/replay.h"
-#include "skeins/system.h"
-#include "skeins/three_view.h"
+#include "skeincore/replay.h"
+#include "skeincore/system.h"
+#include "skeincore/three_view.h"
 #include "tessil/four_body.h"
 #include "tessil/pages.h"
 
@@ -20,7 +20,7 @@ void RunTessil();
 namespace tessil {
 
 // The body colours: 9, 10, 12, 14 for bodies 1..4.
-skeins::BodyColours FourBodyColours();
+skeincore::BodyColours FourBodyColours();
 
 // The crossing labels of the presentations.
 inline constexpr std::string_view kCrossingLabel = "Number of equatorial crossings:";
@@ -53,8 +53,8 @@ struct Program {
   void Restart();  // the four bodies back at their start
 
   FourBodyState state;
-  skeins::BodyColours colours = FourBodyColours();
-  skeins::SkeinSystem system;  // the accepted system of the table
+  skeincore::BodyColours colours = FourBodyColours();
+  skeincore::SkeinSystem system;  // the accepted system of the table
 
   kit::HelpLines help_lines = kit::HelpLines(kHelpEntries);
   kit::HelpWindowPoint help_point;
@@ -69,7 +69,7 @@ struct Program {
   ClosureWatch watch;  // the simultaneous run's closure and radii
   int run_steps = 0;   // steps of the current run
 
-  skeins::StoredPath orbit_record;
+  skeincore::StoredPath orbit_record;
 };
 
 }  // namespace tessil

@@ -8,9 +8,9 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "skeins/integration.h"
+#include "skeincore/integration.h"
 
-namespace skeins {
+namespace skeincore {
 
 // A program's body colours: body i takes entry i MOD modulo, or entry i when
 // modulo is 0.
@@ -86,4 +86,4 @@ void DrawThickLine(int x1, int y1, int x2, int y2, int colour);
 // colour at `colour`.
 void PrintDoubleSize(std::string_view text, int row, int column, int colour);
 
-}  // namespace skeins
+}  // namespace skeincore

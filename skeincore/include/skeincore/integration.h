@@ -10,7 +10,7 @@
 
 #include <array>
 
-namespace skeins {
+namespace skeincore {
 
 constexpr int kMaxBodies = 30;
 
@@ -85,4 +85,4 @@ void AdvanceSkein(int n, SkeinState& state, bool& stop_flag);
 void VirtualDrawingToCrossing(int n, int k, double vt, double va, SkeinState& state, double& angle,
                               double& radius);
 
-}  // namespace skeins
+}  // namespace skeincore

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "skeins/integration.h"
+#include "skeincore/integration.h"
 
-namespace skeins {
+namespace skeincore {
 
 enum class SkeinKind { kOrtho, kPara };
 // "Ortho" or "Para".
@@ -144,4 +144,4 @@ struct VisualisationMenuForm {
 // Down and returns the item on Enter in `choice`.
 void ChooseVisualisationMethod(const VisualisationMenuForm& form, int orbit_count, int& choice);
 
-}  // namespace skeins
+}  // namespace skeincore

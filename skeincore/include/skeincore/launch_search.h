@@ -8,10 +8,10 @@
 
 #include <functional>
 
-#include "skeins/geometry.h"
-#include "skeins/integration.h"
+#include "skeincore/geometry.h"
+#include "skeincore/integration.h"
 
-namespace skeins {
+namespace skeincore {
 
 // How the search of one crossing ended.
 enum class CrossingEnd {
@@ -87,4 +87,4 @@ void FindLaunchingParameters(int n, PolarIncrement increment, int crossings, Lau
 void FindLaunchingParameters(int n, PolarIncrement increment, int crossings, LaunchingParameters& params,
                              SkeinState& state);
 
-}  // namespace skeins
+}  // namespace skeincore

@@ -3,9 +3,9 @@
 // crossings one orbit has, and how many lobes one orbit shows seen from above.
 #pragma once
 
-#include "skeins/run_time_error.h"
+#include "skeincore/run_time_error.h"
 
-namespace skeins {
+namespace skeincore {
 
 // The polar angle a body turns between two successive equatorial crossings, as a
 // multiple ND/DD of the angle 2 pi / N between two neighbouring start positions.
@@ -34,4 +34,4 @@ void ShowSkeinGeometry(int n, PolarIncrement increment, const SkeinGeometry& geo
 int Int16Product(int a, int b);
 int RoundToInt16(double value);
 
-}  // namespace skeins
+}  // namespace skeincore

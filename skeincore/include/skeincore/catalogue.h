@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
-#include "skeins/geometry.h"
+#include "skeincore/geometry.h"
 
-namespace skeins {
+namespace skeincore {
 
 constexpr int kCatalogueColumns = 25;
 constexpr int kCatalogueFirstBodies = 4;
@@ -55,4 +55,4 @@ void DrawCatalogueDetails(const CatalogueCursor& cursor);
 // chooses a valid cell.
 void SelectSkeinFromCatalogue(int& n, PolarIncrement& increment);
 
-}  // namespace skeins
+}  // namespace skeincore

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "skeins/three_view.h"
+#include "skeincore/three_view.h"
 
-namespace skeins {
+namespace skeincore {
 
 // The recording: per orbit (1..orbits) and record (0..last) the coordinates of a
 // body times 10000, rounded half to even into 16-bit integers (so within -3.2768
@@ -69,4 +69,4 @@ std::string RotationLabel(std::string_view axis, double angle);
 void RunRotationViewer(int orbits, int last, const StoredPath& path, const BodyColours& colours, double oz_step,
                        int& rot_oy, double& rot_oz);
 
-}  // namespace skeins
+}  // namespace skeincore

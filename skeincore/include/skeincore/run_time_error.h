@@ -6,10 +6,10 @@
 
 #include <stdexcept>
 
-namespace skeins {
+namespace skeincore {
 
 struct SkeinRunTimeError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-}  // namespace skeins
+}  // namespace skeincore
