@@ -18,14 +18,6 @@ void RunOktrin() {
 
 namespace hexmar {
 
-namespace {
-
-// Labels of the main flow that the F6 and F7 handlers jump to.
-struct MenuLabel {};
-struct TableLabel {};
-
-}  // namespace
-
 void DrawCrossingCount(int count) {
   // 616..639 holds three characters: blanks paint their cells black.
   std::string text = scr::NumberText(count);
@@ -33,7 +25,8 @@ void DrawCrossingCount(int count) {
   kit::DrawBigText(text, 1, 1, 616, 464, 7, 0);
 }
 
-Program::Program(int bodies) : build(BuildFor(bodies)), N(bodies), colours(build.BodyColours()) {}
+Program::Program(int bodies)
+    : SystemProgram(BuildFor(bodies).menu), build(BuildFor(bodies)), N(bodies), colours(build.BodyColours()) {}
 
 void Program::Run() {
   AttachHelpKey(help_key);
@@ -41,33 +34,17 @@ void Program::Run() {
       3,
       [](void* self) {
         auto& p = *static_cast<Program*>(self);
-        skeincore::ShowCurrentConfiguration(p.N, p.state.positions, p.inclination, p.colours, skeincore::EdgeStyle::kPlain);
+        skeincore::ShowCurrentConfiguration(p.N, p.state.positions, p.inclination, p.colours,
+                                            skeincore::EdgeStyle::kPlain);
       },
       this);
-  scr::AttachHandler(6, [](void*) { throw scr::JumpTo<MenuLabel>{}; });
-  scr::AttachHandler(7, [](void*) { throw scr::JumpTo<TableLabel>{}; });
+  skeincore::AttachJumpKeys();
   kit::AttachNavigationKeys();
   kit::AttachSpeedKeys(delay);
   for (int f : {1, 8, 9, 10, 11, 12}) scr::Arm(f);
 
   StartUp();
-  Step at = Step::kTable;
-  for (;;) {
-    try {
-      for (;;) {
-        if (at == Step::kTable) {
-          SystemTableStep();
-          at = Step::kMenu;
-        } else {
-          at = MenuStep();
-        }
-      }
-    } catch (const scr::JumpTo<TableLabel>&) {
-      at = Step::kTable;
-    } catch (const scr::JumpTo<MenuLabel>&) {
-      at = Step::kMenu;
-    }
-  }
+  RunTableAndMenu();
 }
 
 void Program::StartUp() {
@@ -90,26 +67,11 @@ void Program::SystemTableStep() {
   skeincore::SelectSkeinSystem(*build.table, system);
 }
 
-Program::Step Program::MenuStep() {
+void Program::MenuScreen() {
   scr::LiftViewport();
   scr::Clear();
   scr::SetMode();
   scr::SetTextRows(30);
-  skeincore::ChooseVisualisationMethod(build.menu, system.orbit_count, presentation_choice);
-  if (presentation_choice == 4) return Step::kTable;
-  PresentationSetUp();
-  switch (presentation_choice) {
-    case 1:
-      SimultaneousPresentation();
-      break;
-    case 2:
-      SuccessivePresentation();
-      break;
-    default:
-      RotationPresentation();
-      break;
-  }
-  return Step::kMenu;
 }
 
 void Program::PresentationSetUp() {

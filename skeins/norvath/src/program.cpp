@@ -20,10 +20,6 @@ namespace norvath {
 
 namespace {
 
-// Labels of the main flow that the F6 and F7 handlers jump to.
-struct MenuLabel {};
-struct CatalogueLabel {};
-
 // The sum of two of the program's 16-bit integers.
 int AddInt16(int a, int b) {
   const long sum = static_cast<long>(a) + b;
@@ -92,8 +88,7 @@ void Program::Run() {
         skeincore::ShowCurrentConfiguration(p.N, p.state.positions, p.inclination, p.colours);
       },
       this);
-  scr::AttachHandler(6, [](void*) { throw scr::JumpTo<MenuLabel>{}; });
-  scr::AttachHandler(7, [](void*) { throw scr::JumpTo<CatalogueLabel>{}; });
+  skeincore::AttachJumpKeys();
   kit::AttachNavigationKeys();
   kit::AttachSpeedKeys(delay);
   for (int f : {1, 7, 8, 9, 10}) scr::Arm(f);
@@ -122,9 +117,9 @@ void Program::Run() {
             break;
         }
       }
-    } catch (const scr::JumpTo<CatalogueLabel>&) {
+    } catch (const scr::JumpTo<skeincore::ChoiceLabel>&) {
       at = Step::kCatalogue;
-    } catch (const scr::JumpTo<MenuLabel>&) {
+    } catch (const scr::JumpTo<skeincore::MenuLabel>&) {
       at = Step::kMenu;
     } catch (const std::exception&) {
       ErrorTrap();
@@ -262,18 +257,10 @@ Program::Step Program::MenuStep() {
   scr::Locate(1, 40);
   scr::Print("Frontwards inclination of OZ:" + scr::NumberText(std::abs(inclination)));
 
-  switch (presentation_choice) {
-    case 1:
-      SimultaneousPresentation();
-      break;
-    case 2:
-      SuccessivePresentation();
-      break;
-    default:
-      if (!rotation_available) return Step::kCatalogue;
-      RotationPresentation();  // left only through the function keys
-      break;
-  }
+  // The rotation, when it is not available, goes back to the catalogue; once
+  // started it is left only through the function keys.
+  if (presentation_choice == 3 && !rotation_available) return Step::kCatalogue;
+  Present(presentation_choice);
   return Step::kMenu;
 }
 

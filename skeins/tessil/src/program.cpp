@@ -14,10 +14,6 @@ namespace tessil {
 
 namespace {
 
-// Labels of the main flow that the F6 and F7 handlers jump to.
-struct MenuLabel {};
-struct TableLabel {};
-
 // The presentation menu: four bodies, the title at (136, 86), no help label.
 constexpr skeincore::VisualisationMenuForm kMenuForm{4, 136, 86, false};
 
@@ -25,7 +21,7 @@ constexpr skeincore::VisualisationMenuForm kMenuForm{4, 136, 86, false};
 
 skeincore::BodyColours FourBodyColours() { return skeincore::BodyColours::PerBody({9, 10, 12, 14}); }
 
-Program::Program() = default;
+Program::Program() : SystemProgram(kMenuForm) {}
 
 void Program::Run() {
   AttachHelpKey(help_key);
@@ -36,30 +32,13 @@ void Program::Run() {
         DrawTetrahedron(p.state.positions, p.inclination);
       },
       this);
-  scr::AttachHandler(6, [](void*) { throw scr::JumpTo<MenuLabel>{}; });
-  scr::AttachHandler(7, [](void*) { throw scr::JumpTo<TableLabel>{}; });
+  skeincore::AttachJumpKeys();
   kit::AttachNavigationKeys();
   kit::AttachSpeedKeys(delay);
   for (int f : {1, 8, 9, 10}) scr::Arm(f);
 
   StartUp();
-  Step at = Step::kTable;
-  for (;;) {
-    try {
-      for (;;) {
-        if (at == Step::kTable) {
-          SystemTableStep();
-          at = Step::kMenu;
-        } else {
-          at = MenuStep();
-        }
-      }
-    } catch (const scr::JumpTo<TableLabel>&) {
-      at = Step::kTable;
-    } catch (const scr::JumpTo<MenuLabel>&) {
-      at = Step::kMenu;
-    }
-  }
+  RunTableAndMenu();
 }
 
 void Program::StartUp() {
@@ -82,27 +61,12 @@ void Program::SystemTableStep() {
   skeincore::SelectSkeinSystem(TessilSystemTable(), system);
 }
 
-Program::Step Program::MenuStep() {
+void Program::MenuScreen() {
   SetSelectionKeysHelp(help_lines, help_point);
   scr::Clear();
   scr::LiftViewport();
   scr::SetMode();
   scr::SetTextRows(30);
-  skeincore::ChooseVisualisationMethod(kMenuForm, system.orbit_count, presentation_choice);
-  if (presentation_choice == 4) return Step::kTable;
-  PresentationSetUp();
-  switch (presentation_choice) {
-    case 1:
-      SimultaneousPresentation();
-      break;
-    case 2:
-      SuccessivePresentation();
-      break;
-    default:
-      RotationPresentation();
-      break;
-  }
-  return Step::kMenu;
 }
 
 void Program::PresentationSetUp() {

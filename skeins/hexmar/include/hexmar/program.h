@@ -10,6 +10,7 @@
 #include "kit/help.h"
 #include "kit/keys.h"
 #include "skeincore/integration.h"
+#include "skeincore/main_flow.h"
 #include "skeincore/replay.h"
 #include "skeincore/system.h"
 #include "skeincore/three_view.h"
@@ -29,25 +30,22 @@ constexpr int kRecordedStepsMax = 4000;
 void DrawCrossingCount(int count);
 
 // The whole state of one run of the program.
-struct Program {
+struct Program : skeincore::SystemProgram {
   explicit Program(int bodies);
-  // The key handlers hold pointers into the program.
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
 
   void Run();
 
-  // Resume points of the main flow: the targets of F7 and F6.
-  enum class Step { kTable, kMenu };
   void StartUp();
-  void SystemTableStep();
-  // The menu and the chosen presentation; the step to go on with.
-  Step MenuStep();
-  void PresentationSetUp();
+  void SystemTableStep() override;
+  void MenuScreen() override;
+  void PresentationSetUp() override;
 
-  void SimultaneousPresentation();
-  void SuccessivePresentation();
-  void RotationPresentation();
+  // All bodies at once to the closure, then the radii of the pilot's orbit.
+  void SimultaneousPresentation() override;
+  // Every body in turn to the closure, on the same picture.
+  void SuccessivePresentation() override;
+  // The orbits recorded to the closure (or kRecordedStepsMax), then turned.
+  void RotationPresentation() override;
 
   // One step of a run: the key pump, then the step-start copy, the distances and
   // the symmetric system step.
@@ -60,7 +58,6 @@ struct Program {
   const int N;
   skeincore::BodyColours colours;
   skeincore::SkeinState state;
-  skeincore::SkeinSystem system;  // the accepted system of the table
   bool stop_flag = false;
   int crossing_count = 0;
   int run_steps = 0;  // steps of the current run
@@ -71,7 +68,6 @@ struct Program {
   kit::DelayCount delay;
   double delay_work = 1;
 
-  int presentation_choice = 1;
   int inclination = -20;  // the perspective's tilt; the viewer's turn about OY
   double rot_oz = 0;      // the viewer's turn about OZ
   double radius_min2 = 1, radius_max2 = 1;

@@ -13,6 +13,7 @@
 #include "norvath/pages.h"
 #include "skeincore/geometry.h"
 #include "skeincore/integration.h"
+#include "skeincore/main_flow.h"
 #include "skeincore/replay.h"
 #include "skeincore/three_view.h"
 
@@ -78,7 +79,7 @@ void TurnViewer(const std::string& key, int& rot_oy, int& rot_oz);
 std::string RotationLabel(const char* axis, int angle);
 
 // The whole state of one run of the program.
-struct Program {
+struct Program : skeincore::Presentations {
   Program();
   // The key handlers hold pointers into the program.
   Program(const Program&) = delete;
@@ -108,9 +109,9 @@ struct Program {
   void Delay();
 
   void DrawingScreen();
-  void SimultaneousPresentation();
-  void SuccessivePresentation();
-  void RotationPresentation();
+  void SimultaneousPresentation() override;
+  void SuccessivePresentation() override;
+  void RotationPresentation() override;
 
   // The skein.
   int N = 4;

@@ -8,6 +8,7 @@
 
 #include "kit/help.h"
 #include "kit/keys.h"
+#include "skeincore/main_flow.h"
 #include "skeincore/replay.h"
 #include "skeincore/system.h"
 #include "skeincore/three_view.h"
@@ -26,25 +27,22 @@ skeincore::BodyColours FourBodyColours();
 inline constexpr std::string_view kCrossingLabel = "Number of equatorial crossings:";
 
 // The whole state of one run of the program.
-struct Program {
+struct Program : skeincore::SystemProgram {
   Program();
-  // The key handlers hold pointers into the program.
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
 
   void Run();
 
-  // Resume points of the main flow: the targets of F7 and F6.
-  enum class Step { kTable, kMenu };
   void StartUp();
-  void SystemTableStep();
-  // The menu and the chosen presentation; the step to go on with.
-  Step MenuStep();
-  void PresentationSetUp();
+  void SystemTableStep() override;
+  void MenuScreen() override;
+  void PresentationSetUp() override;
 
-  void SimultaneousPresentation();
-  void SuccessivePresentation();
-  void RotationPresentation();
+  // The four bodies together to the closure and 30 steps more, then the radii.
+  void SimultaneousPresentation() override;
+  // Every body in turn for the system's step count, on the same picture.
+  void SuccessivePresentation() override;
+  // The orbits recorded for the system's step count, then turned.
+  void RotationPresentation() override;
 
   // One step of a run: the key pump, then the step sequence.
   void FourBodyStep();
@@ -54,7 +52,6 @@ struct Program {
 
   FourBodyState state;
   skeincore::BodyColours colours = FourBodyColours();
-  skeincore::SkeinSystem system;  // the accepted system of the table
 
   kit::HelpLines help_lines = kit::HelpLines(kHelpEntries);
   kit::HelpWindowPoint help_point;
@@ -62,7 +59,6 @@ struct Program {
   kit::DelayCount delay;
   double delay_work = 1;
 
-  int presentation_choice = 1;
   int inclination = -20;  // the perspective's tilt; the viewer's turn about OY
   double rot_oz = 0;      // the viewer's turn about OZ
   int crossing_count = 0;
