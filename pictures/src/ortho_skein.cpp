@@ -5,6 +5,7 @@
 #include "kit/geometry.h"
 #include "screen/screen.h"
 #include "skeincore/integration.h"
+#include "skeincore/three_view.h"
 
 namespace pictures {
 
@@ -21,11 +22,7 @@ int DrawOrthoSkein(int x0, int y0, int s, const OrthoSkeinForm& form) {
   const double dt = double(0.05f) / n;
 
   skeincore::SkeinState st;
-  for (int i = 1; i <= n; ++i) {
-    st.positions[i][1] = std::cos((i - 1) * angle_step);
-    st.positions[i][2] = std::sin((i - 1) * angle_step);
-    st.positions[i][3] = 0;
-  }
+  skeincore::SetPolygonPositions(n, angle_step, 0, st.positions);
   skeincore::ComputeDistancesFromPilot(n, st.positions, st.pilot_distances);
   skeincore::SetPilotLaunchSpeed(n, form.vt, form.va, st.positions, st.pilot_distances, st.pilot_velocity);
 
@@ -56,13 +53,7 @@ int DrawOrthoSkein(int x0, int y0, int s, const OrthoSkeinForm& form) {
       double depth, height;
       skeincore::ThreeViewLayout::Tilt(p[1], p[3], kTilt, depth, height);
       const long sx = std::lrint(x0 + scaled(p[2])), sy = std::lrint(y0 + scaled(height));
-      const int c = colours.Of(i);
-      if (depth > 0) {
-        scr::SetPixel(sx, sy, c);
-        if (form.body_circles) scr::Circle(sx, sy, 1, c);
-      } else if (sy % 2 == 0) {
-        scr::SetPixel(sx, sy, c);
-      }
+      skeincore::DrawCuedPoint(sx, sy, depth > 0, form.body_circles, colours.Of(i));
     }
   }
   return steps;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "kit/geometry.h"
-#include "oblique_replay.h"
 #include "screen/screen.h"
 #include "skeincore/integration.h"
 #include "skeincore/replay.h"
@@ -63,7 +62,7 @@ int DrawParaSkein4(int x0, int y0, int s, const ParaSkein4Form& form) {
     for (int track = 1; track <= kTracks; ++track)
       path.Record(track, t, x[track - 1][0], x[track - 1][1], x[track - 1][2]);
   }
-  detail::DrawObliqueReplay(path, kTracks, kSteps, 15, 45, x0, y0, scale, colours, form.body_circles);
+  skeincore::DrawRotatedOrbits(kTracks, 1, kSteps, 15, 45, path, colours, {x0, y0, scale, form.body_circles});
   return kSteps;
 }
 
@@ -75,8 +74,8 @@ int DrawParaSkein8(int x0, int y0, int s, const ParaSkein8Form& form) {
   constexpr double kEighthPi = 0.39269908169875, kFiveEighthsPi = 1.96349540849375;
 
   skeincore::SkeinState st;
-  for (int i = 1; i <= n; ++i)
-    st.positions[i] = {0, std::cos((i - 1) * kit::kPi / 4), std::sin((i - 1) * kit::kPi / 4), 0};
+  // (i - 1) x (pi / 4) is (i - 1) x pi / 4 to the last bit: a quarter is exact.
+  skeincore::SetPolygonPositions(n, kit::kPi / 4, 0, st.positions);
   // The inward pull on body 1 at (1, 0, 0), summed over the three components.
   double a = 0;
   for (int i = 2; i <= n; ++i) {
@@ -88,8 +87,7 @@ int DrawParaSkein8(int x0, int y0, int s, const ParaSkein8Form& form) {
     for (int k = 1; k <= 3; ++k) a = a + (st.positions[1][k] - st.positions[i][k]) / (q * std::sqrt(q));
   }
   const double vc = std::sqrt(a);
-  for (int i = 1; i <= n; ++i)
-    st.positions[i] = {0, std::cos((i - 1) * kit::kPi / 4 + kEighthPi), std::sin((i - 1) * kit::kPi / 4 + kEighthPi), 0};
+  skeincore::SetPolygonPositions(n, kit::kPi / 4, kEighthPi, st.positions);
   st.pilot_velocity = {0, std::cos(kFiveEighthsPi) * vc * kTangential, std::sin(kFiveEighthsPi) * vc * kTangential,
                       vc * kAscensional};
 
@@ -111,13 +109,7 @@ int DrawParaSkein8(int x0, int y0, int s, const ParaSkein8Form& form) {
       double depth, height;
       skeincore::ThreeViewLayout::Tilt(p[1], p[3], kTilt, depth, height);
       const long sx = std::lrint(x0 + s * p[2]), sy = std::lrint(y0 + s * height);
-      const int c = colours.Of(i);
-      if (depth > 0) {
-        scr::SetPixel(sx, sy, c);
-        scr::Circle(sx, sy, 1, c);
-      } else if (sy % 2 == 0) {
-        scr::SetPixel(sx, sy, c);
-      }
+      skeincore::DrawCuedPoint(sx, sy, depth > 0, true, colours.Of(i));
     }
   }
   return steps;

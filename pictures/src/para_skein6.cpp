@@ -3,7 +3,6 @@
 #include <string>
 
 #include "kit/geometry.h"
-#include "oblique_replay.h"
 #include "pictures/para_skein.h"
 #include "screen/screen.h"
 #include "skeincore/integration.h"
@@ -31,8 +30,7 @@ int DrawParaSkein6(int x0, int y0, int s, const ParaSkein6Form& form) {
   if (tracks < 1 || tracks > n) throw std::out_of_range("six-body picture tracks " + std::to_string(tracks));
 
   skeincore::SkeinState st;
-  for (int i = 1; i <= n; ++i)
-    st.positions[i] = {0, std::cos((i - 1) * kAngle + kAngle / 2), std::sin((i - 1) * kAngle + kAngle / 2), 0};
+  skeincore::SetPolygonPositions(n, kAngle, kAngle / 2, st.positions);
   st.pilot_velocity = {0, kCircularSpeed * (form.vt * std::cos(kAngle / 2 + kit::kHalfPi)),
                       kCircularSpeed * (form.vt * std::sin(kAngle / 2 + kit::kHalfPi)), kCircularSpeed * form.va};
 
@@ -53,7 +51,7 @@ int DrawParaSkein6(int x0, int y0, int s, const ParaSkein6Form& form) {
              p1[3] * st.step_start_positions[1][3] < 0;
     for (int i = 1; i <= tracks; ++i) path.Record(i, step, st.positions[i]);
   }
-  detail::DrawObliqueReplay(path, tracks, step, 10, 30, x0, y0, scale, colours, form.body_circles);
+  skeincore::DrawRotatedOrbits(tracks, 1, step, 10, 30, path, colours, {x0, y0, scale, form.body_circles});
   return step;
 }
 

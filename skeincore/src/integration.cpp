@@ -20,14 +20,20 @@ void CheckBodyCount(int n) {
   if (n < 1 || n > kMaxBodies) throw std::out_of_range("skein body count " + std::to_string(n) + " out of 1.." + std::to_string(kMaxBodies));
 }
 
-void SetSkeinStartPositions(int n, BodyPositions& positions) {
+void SetPolygonPositions(int n, double step, double offset, BodyPositions& positions) {
   CheckBodyCount(n);
-  const double s = kit::kTwoPi / n;
   for (int i = 1; i <= n; ++i) {
-    positions[i][1] = std::cos((i - 1) * s);
-    positions[i][2] = std::sin((i - 1) * s);
+    // An offset of 0 leaves the angle as (i - 1) step, to the last bit.
+    const double angle = (i - 1) * step + offset;
+    positions[i][1] = std::cos(angle);
+    positions[i][2] = std::sin(angle);
     positions[i][3] = 0;
   }
+}
+
+void SetSkeinStartPositions(int n, BodyPositions& positions) {
+  CheckBodyCount(n);
+  SetPolygonPositions(n, kit::kTwoPi / n, 0, positions);
 }
 
 void ComputeDistancesFromPilot(int n, const BodyPositions& positions, PilotDistanceTable& distances) {

@@ -54,22 +54,17 @@ TurnedPoint TurnPoint(double x, double y, double z, double turn_oy, double turn_
 }
 
 void DrawRotatedOrbits(int orbits, int first, int last, double rot_oy, double rot_oz, const StoredPath& path,
-                       const BodyColours& colours) {
+                       const BodyColours& colours, const ReplayFrame& frame) {
   if (orbits > path.orbits() || first < 0 || last > path.last()) throw std::out_of_range("replay outside the recording");
   const double turn_oy = rot_oy * kit::kPi / 180, turn_oz = rot_oz * kit::kPi / 180;
+  const double s = frame.scale;
   for (int t = first; t <= last; ++t)
     for (int i = 1; i <= orbits; ++i) {
       const double x = path.X(i, t) / kRecordScale, y = path.Y(i, t) / kRecordScale, z = path.Z(i, t) / kRecordScale;
       const TurnedPoint q = TurnPoint(x, y, z, turn_oy, turn_oz);
-      const long depth = std::lrint(190 * q.depth);
-      const long sy = std::lrint(190 * q.up + 240), sx = std::lrint(190 * q.across + 440);
-      const int c = colours.Of(i);
-      if (depth > 0) {
-        scr::SetPixel(sx, sy, c);
-        scr::Circle(sx, sy, 1, c);
-      } else if (sy % 2 == 0) {
-        scr::SetPixel(sx, sy, c);
-      }
+      const long depth = std::lrint(s * q.depth);
+      const long sy = std::lrint(frame.y0 + s * q.up), sx = std::lrint(frame.x0 + s * q.across);
+      DrawCuedPoint(sx, sy, depth > 0, frame.circles, colours.Of(i));
     }
 }
 

@@ -30,11 +30,7 @@ void SetSystemInitialConditions(int n, double tangential, double ascensional, Bo
                                 PilotVector& velocity) {
   CheckSystemBodyCount(n);
   const double step = kit::kTwoPi / n;
-  for (int i = 1; i <= n; ++i) {
-    positions[i][1] = std::cos((i - 1) * step);
-    positions[i][2] = std::sin((i - 1) * step);
-    positions[i][3] = 0;
-  }
+  SetPolygonPositions(n, step, 0, positions);
   // The inward pull on the pilot at (1, 0, 0); the y terms cancel, the z terms are 0.
   double s = 0;
   for (int i = 2; i <= n; ++i) {
@@ -46,11 +42,7 @@ void SetSystemInitialConditions(int n, double tangential, double ascensional, Bo
     for (int k = 1; k <= 3; ++k) s = s + (positions[1][k] - positions[i][k]) / (std::sqrt(d2) * d2);
   }
   const double vc = std::sqrt(s);
-  for (int i = 1; i <= n; ++i) {
-    positions[i][1] = std::cos((i - 1) * step + step / 2);
-    positions[i][2] = std::sin((i - 1) * step + step / 2);
-    positions[i][3] = 0;
-  }
+  SetPolygonPositions(n, step, step / 2, positions);
   velocity[1] = std::cos(step / 2 + kit::kHalfPi) * tangential * vc;
   velocity[2] = std::sin(step / 2 + kit::kHalfPi) * tangential * vc;
   velocity[3] = ascensional * vc;

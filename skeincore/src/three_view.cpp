@@ -67,13 +67,17 @@ ViewPoint ThreeViewLayout::Project(SkeinView view, const BodyPosition& body, int
   return p;
 }
 
-void DrawCuedPoint(SkeinView view, const ViewPoint& point, int colour) {
-  if (point.near) {
-    scr::SetPixel(point.ix, point.iy, colour);
-    if (view == SkeinView::kPerspective) scr::Circle(point.ix, point.iy, 1, colour);
-  } else if (point.iy % 2 == 0) {
-    scr::SetPixel(point.ix, point.iy, colour);
+void DrawCuedPoint(int x, int y, bool near, bool circle, int colour) {
+  if (near) {
+    scr::SetPixel(x, y, colour);
+    if (circle) scr::Circle(x, y, 1, colour);
+  } else if (y % 2 == 0) {
+    scr::SetPixel(x, y, colour);
   }
+}
+
+void DrawCuedPoint(SkeinView view, const ViewPoint& point, int colour) {
+  DrawCuedPoint(point.ix, point.iy, point.near, view == SkeinView::kPerspective, colour);
 }
 
 namespace {

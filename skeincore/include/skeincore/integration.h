@@ -38,6 +38,9 @@ struct LaunchingParameters {
 // Throws std::out_of_range unless 1 <= n <= kMaxBodies.
 void CheckBodyCount(int n);
 
+// The vertices of a regular polygon on the unit circle of the equatorial plane:
+// body i (1..n) at (cos((i - 1) step + offset), sin((i - 1) step + offset), 0).
+void SetPolygonPositions(int n, double step, double offset, BodyPositions& positions);
 // Body i (1..n) at (cos((i - 1) s), sin((i - 1) s), 0) with s = 2 pi / n.
 void SetSkeinStartPositions(int n, BodyPositions& positions);
 // distances[i] = |body i - body 1| for i = 2..n; entry 1 is not written.

@@ -47,13 +47,23 @@ struct TurnedPoint {
 };
 TurnedPoint TurnPoint(double x, double y, double z, double turn_oy, double turn_oz);
 
+// Where a replay draws: the screen point of the centre, the pixels per length unit,
+// and whether a point in front gets a circle of radius 1. The default is the
+// viewers' perspective on the right half of the screen.
+struct ReplayFrame {
+  int x0 = 440, y0 = 240;
+  double scale = 190;
+  bool circles = true;
+};
+
 // Draws records first..last of orbits 1..orbits (outer loop over the records) in
 // the perspective: each point turned by rot_oy degrees about OY, then by rot_oz
-// about OZ, depth 190 x'', screen (190 y'' + 440, 190 z' + 240). A point in front
-// (depth > 0) gets a circle of radius 1, one behind is set only on even rows.
-// Draws on top of what is there, within the current viewport.
+// about OZ, depth s x'', screen (x0 + s y'', y0 + s z') with s the frame's scale,
+// each rounded half to even. A point in front (rounded depth > 0) is set with the
+// frame's circle, one behind only on even rows. Draws on top of what is there,
+// within the current viewport.
 void DrawRotatedOrbits(int orbits, int first, int last, double rot_oy, double rot_oz, const StoredPath& path,
-                       const BodyColours& colours = CatalogueColours());
+                       const BodyColours& colours = CatalogueColours(), const ReplayFrame& frame = {});
 
 // The viewer's label of a turn: "RotOY=" and the like, then the absolute value of
 // the angle with its decimals and no sign, and the degree sign (code page 437).

@@ -50,8 +50,10 @@ struct ThreeViewLayout {
   static void Tilt(double x, double z, int inclination, double& depth, double& height);
 };
 
-// Sets a trail point with the depth cue of its view: a near point solid (in the
-// perspective with a circle of radius 1), a far one only on an even screen row.
+// Sets a trail point at pixel (x, y) with a depth cue: a near point solid, with a
+// circle of radius 1 round it if `circle`; a far one only on an even screen row.
+void DrawCuedPoint(int x, int y, bool near, bool circle, int colour);
+// The same with the cue of the point's view: the circle in the perspective only.
 void DrawCuedPoint(SkeinView view, const ViewPoint& point, int colour);
 
 // Marks every body with a point and a circle of radius 2 in the three views (no
