@@ -26,25 +26,13 @@ void DrawCrossingCount(int count) {
 }
 
 Program::Program(int bodies)
-    : SystemProgram(BuildFor(bodies).menu), build(BuildFor(bodies)), N(bodies), colours(build.BodyColours()) {}
+    : SystemProgram(BuildFor(bodies).menu, kHelpEntries, true),
+      build(BuildFor(bodies)),
+      N(bodies),
+      colours(build.BodyColours()) {}
 
-void Program::Run() {
-  AttachHelpKey(help_key);
-  scr::AttachHandler(
-      3,
-      [](void* self) {
-        auto& p = *static_cast<Program*>(self);
-        skeincore::ShowCurrentConfiguration(p.N, p.state.positions, p.inclination, p.colours,
-                                            skeincore::EdgeStyle::kPlain);
-      },
-      this);
-  skeincore::AttachJumpKeys();
-  kit::AttachNavigationKeys();
-  kit::AttachSpeedKeys(delay);
-  for (int f : {1, 8, 9, 10, 11, 12}) scr::Arm(f);
-
-  StartUp();
-  RunTableAndMenu();
+void Program::ShowFigure() {
+  skeincore::ShowCurrentConfiguration(N, state.positions, inclination, colours, skeincore::EdgeStyle::kPlain);
 }
 
 void Program::StartUp() {
@@ -76,17 +64,12 @@ void Program::MenuScreen() {
 
 void Program::PresentationSetUp() {
   SetIntroKeysHelp(help_lines, help_point);
-  for (int f : {11, 12, 3, 6, 7}) scr::Arm(f);
   colours = build.BodyColours();  // the title picture took the table for its own
   skeincore::ClearSystemState(N, state);
   skeincore::SetSystemInitialConditions(N, system.tangential_factor, system.ascensional_factor, state.positions,
                                      state.pilot_velocity);
-  inclination = -20;
-  rot_oz = 0;
-  crossing_count = 0;
   stop_flag = false;
   run_steps = 0;
-  delay.value = 16384;
 }
 
 void Program::SystemStep() {
@@ -94,8 +77,6 @@ void Program::SystemStep() {
   skeincore::AdvanceSystem(N, system.kind, state, stop_flag);
   ++run_steps;
 }
-
-void Program::Delay() { kit::BusyDelay(delay.value, delay_work); }
 
 void Program::DrawHelpLabel() {
   if (build.help_label) kit::DrawBigText("F1: HELP", 1, 1, 0, 463, 10, 0);

@@ -21,25 +21,9 @@ constexpr skeincore::VisualisationMenuForm kMenuForm{4, 136, 86, false};
 
 skeincore::BodyColours FourBodyColours() { return skeincore::BodyColours::PerBody({9, 10, 12, 14}); }
 
-Program::Program() : SystemProgram(kMenuForm) {}
+Program::Program() : SystemProgram(kMenuForm, kHelpEntries, false) {}
 
-void Program::Run() {
-  AttachHelpKey(help_key);
-  scr::AttachHandler(
-      3,
-      [](void* self) {
-        auto& p = *static_cast<Program*>(self);
-        DrawTetrahedron(p.state.positions, p.inclination);
-      },
-      this);
-  skeincore::AttachJumpKeys();
-  kit::AttachNavigationKeys();
-  kit::AttachSpeedKeys(delay);
-  for (int f : {1, 8, 9, 10}) scr::Arm(f);
-
-  StartUp();
-  RunTableAndMenu();
-}
+void Program::ShowFigure() { DrawTetrahedron(state.positions, inclination); }
 
 void Program::StartUp() {
   SetIntroKeysHelp(help_lines, help_point);
@@ -71,12 +55,7 @@ void Program::MenuScreen() {
 
 void Program::PresentationSetUp() {
   SetIntroKeysHelp(help_lines, help_point);
-  for (int f : {11, 12, 3, 6, 7}) scr::Arm(f);
   Restart();
-  inclination = -20;
-  rot_oz = 0;
-  crossing_count = 0;
-  delay.value = 16384;
   colours = FourBodyColours();  // the title picture took the table for its own
 }
 
@@ -95,7 +74,5 @@ void Program::FourBodyStep() {
 void Program::CountCrossing() {
   skeincore::CountEquatorialCrossings(state.step_start_positions, state.positions, crossing_count);
 }
-
-void Program::Delay() { kit::BusyDelay(delay.value, delay_work); }
 
 }  // namespace tessil

@@ -7,11 +7,8 @@
 #include <string>
 
 #include "hexmar/pages.h"
-#include "kit/help.h"
-#include "kit/keys.h"
 #include "skeincore/integration.h"
 #include "skeincore/main_flow.h"
-#include "skeincore/replay.h"
 #include "skeincore/system.h"
 #include "skeincore/three_view.h"
 
@@ -33,13 +30,19 @@ void DrawCrossingCount(int count);
 struct Program : skeincore::SystemProgram {
   explicit Program(int bodies);
 
-  void Run();
-
-  void StartUp();
+  // The steps of the main flow (program.cpp).
+  void StartUp() override;
+  void ShowFigure() override;
   void SystemTableStep() override;
   void MenuScreen() override;
   void PresentationSetUp() override;
+  // One step of a run: the key pump, then the step-start copy, the distances and
+  // the symmetric system step.
+  void SystemStep();
+  void DrawHelpLabel();
+  void DrawCrossingLabel(std::string_view label, int x);
 
+  // The presentations (presentations.cpp).
   // All bodies at once to the closure, then the radii of the pilot's orbit.
   void SimultaneousPresentation() override;
   // Every body in turn to the closure, on the same picture.
@@ -47,33 +50,13 @@ struct Program : skeincore::SystemProgram {
   // The orbits recorded to the closure (or kRecordedStepsMax), then turned.
   void RotationPresentation() override;
 
-  // One step of a run: the key pump, then the step-start copy, the distances and
-  // the symmetric system step.
-  void SystemStep();
-  void Delay();
-  void DrawHelpLabel();
-  void DrawCrossingLabel(std::string_view label, int x);
-
   const Build& build;
   const int N;
   skeincore::BodyColours colours;
   skeincore::SkeinState state;
   bool stop_flag = false;
-  int crossing_count = 0;
-  int run_steps = 0;  // steps of the current run
-
-  kit::HelpLines help_lines = kit::HelpLines(kHelpEntries);
-  kit::HelpWindowPoint help_point;
-  kit::HelpKey help_key{&help_lines, kit::kPositionedHelp, &help_point};
-  kit::DelayCount delay;
-  double delay_work = 1;
-
-  int inclination = -20;  // the perspective's tilt; the viewer's turn about OY
-  double rot_oz = 0;      // the viewer's turn about OZ
   double radius_min2 = 1, radius_max2 = 1;
-
-  skeincore::StoredPath orbit_record;
-  int recorded_steps = 0;
+  int recorded_steps = 0;  // records of the rotation presentation
 };
 
 }  // namespace hexmar

@@ -6,10 +6,7 @@
 
 #include <string>
 
-#include "kit/help.h"
-#include "kit/keys.h"
 #include "skeincore/main_flow.h"
-#include "skeincore/replay.h"
 #include "skeincore/system.h"
 #include "skeincore/three_view.h"
 #include "tessil/four_body.h"
@@ -30,13 +27,18 @@ inline constexpr std::string_view kCrossingLabel = "Number of equatorial crossin
 struct Program : skeincore::SystemProgram {
   Program();
 
-  void Run();
-
-  void StartUp();
+  // The steps of the main flow (program.cpp).
+  void StartUp() override;
+  void ShowFigure() override;
   void SystemTableStep() override;
   void MenuScreen() override;
   void PresentationSetUp() override;
+  // One step of a run: the key pump, then the step sequence.
+  void FourBodyStep();
+  void CountCrossing();
+  void Restart();  // the four bodies back at their start
 
+  // The presentations (presentations.cpp).
   // The four bodies together to the closure and 30 steps more, then the radii.
   void SimultaneousPresentation() override;
   // Every body in turn for the system's step count, on the same picture.
@@ -44,28 +46,9 @@ struct Program : skeincore::SystemProgram {
   // The orbits recorded for the system's step count, then turned.
   void RotationPresentation() override;
 
-  // One step of a run: the key pump, then the step sequence.
-  void FourBodyStep();
-  void CountCrossing();
-  void Delay();
-  void Restart();  // the four bodies back at their start
-
   FourBodyState state;
   skeincore::BodyColours colours = FourBodyColours();
-
-  kit::HelpLines help_lines = kit::HelpLines(kHelpEntries);
-  kit::HelpWindowPoint help_point;
-  kit::HelpKey help_key{&help_lines, kit::kPositionedHelp, &help_point};
-  kit::DelayCount delay;
-  double delay_work = 1;
-
-  int inclination = -20;  // the perspective's tilt; the viewer's turn about OY
-  double rot_oz = 0;      // the viewer's turn about OZ
-  int crossing_count = 0;
   ClosureWatch watch;  // the simultaneous run's closure and radii
-  int run_steps = 0;   // steps of the current run
-
-  skeincore::StoredPath orbit_record;
 };
 
 }  // namespace tessil
