@@ -40,13 +40,13 @@ CellStatus CatalogueCellStatus(int n, int column) {
 CellColours StatusColours(CellStatus status) {
   switch (status) {
     case CellStatus::kUnstable:
-      return {9, 9};
+      return {scr::kLightBlue, scr::kLightBlue};
     case CellStatus::kTooComplex:
-      return {7, 7};
+      return {scr::kLightGrey, scr::kLightGrey};
     case CellStatus::kValid:
       break;
   }
-  return {13, 5};
+  return {scr::kLightMagenta, scr::kMagenta};
 }
 
 bool ApplyCatalogueKey(const std::string& key, CatalogueCursor& cursor) {
@@ -70,27 +70,28 @@ void DrawCatalogueScreen() {
     int xs, ys, x, y, colour;
   };
   static constexpr Title kTitles[] = {
-      {"CATALOGUE OF ORTHO SKEINS", 2, 2, 114, 0, 14},
-      {"In lines: number of bodies", 1, 2, 0, 46, 14},
-      {"In columns: polar increment° between two equatorial crossings ( ratio N/D )", 1, 2, 0, 64, 10},
-      {"In each square, 2 basic parameters for the configuration:", 1, 2, 0, 298, 7},
-      {"Number of orbits (above)", 1, 2, 0, 316, 13},
-      {"Number of equatorial crossings per orbit (below)", 1, 2, 220, 316, 5},
-      {"  Details of", 1, 2, 0, 382, 7},
-      {"Configuration", 1, 2, 0, 398, 7},
+      {"CATALOGUE OF ORTHO SKEINS", 2, 2, 114, 0, scr::kYellow},
+      {"In lines: number of bodies", 1, 2, 0, 46, scr::kYellow},
+      {"In columns: polar increment° between two equatorial crossings ( ratio N/D )", 1, 2, 0, 64, scr::kLightGreen},
+      {"In each square, 2 basic parameters for the configuration:", 1, 2, 0, 298, scr::kLightGrey},
+      {"Number of orbits (above)", 1, 2, 0, 316, scr::kLightMagenta},
+      {"Number of equatorial crossings per orbit (below)", 1, 2, 220, 316, scr::kMagenta},
+      {"  Details of", 1, 2, 0, 382, scr::kLightGrey},
+      {"Configuration", 1, 2, 0, 398, scr::kLightGrey},
   };
   for (const Title& t : kTitles) kit::BigText(t.text, t.xs, t.ys, t.x, t.y, t.colour);
-  kit::DrawBigText("\xF0\x10", 1, 2, 108, 392, 7, 0);  // a triple bar and a triangle pointing right
-  kit::DrawBigText("F1: Help", 1, 1, 0, 471, 10, 0);
+  // A triple bar and a triangle pointing right.
+  kit::DrawBigText("\xF0\x10", 1, 2, 108, 392, scr::kLightGrey, scr::kBlack);
+  kit::DrawBigText("F1: Help", 1, 1, 0, 471, scr::kLightGreen, scr::kBlack);
 
   scr::Locate(58, 1);
-  scr::SetTextColour(10);
+  scr::SetTextColour(scr::kLightGreen);
   scr::Print(scr::Cp437("° Increment unit is the polar angle between 2 initial positions"));
 
   for (int n = kCatalogueFirstBodies; n <= kCatalogueLastBodies; n += 2)
-    kit::DrawBigText(scr::NumberText(n), 1, 1, 0, 76 + 12 * n, 14, 0);
+    kit::DrawBigText(scr::NumberText(n), 1, 1, 0, 76 + 12 * n, scr::kYellow, scr::kBlack);
 
-  scr::SetTextColour(10);
+  scr::SetTextColour(scr::kLightGreen);
   scr::Locate(13, 1);
   scr::Print(" N:");
   scr::Locate(14, 1);
@@ -118,8 +119,8 @@ void DrawCatalogueScreen() {
     }
 
   scr::BoxOutline(1, 89, 629, 285, scr::kLightGrey);
-  for (int e = 0; e <= 26; ++e) scr::Line(24 * e + 3, 91, 24 * e + 3, 282, 8);
-  for (int h = 1; h <= 9; ++h) scr::Line(3, 24 * h + 67, 627, 24 * h + 67, 8);
+  for (int e = 0; e <= 26; ++e) scr::Line(24 * e + 3, 91, 24 * e + 3, 282, scr::kDarkGrey);
+  for (int h = 1; h <= 9; ++h) scr::Line(3, 24 * h + 67, 627, 24 * h + 67, scr::kDarkGrey);
 }
 
 void DrawCatalogueCursor(const CatalogueCursor& cursor, bool erase) {
@@ -149,29 +150,29 @@ const char* PolygonLine(int n) {
 void DrawCatalogueDetails(const CatalogueCursor& cursor) {
   scr::BoxOutline(130, 364, 628, 435, scr::kLightRed);
   for (int y = 365; y <= 434; ++y)
-    for (int x = 131; x <= 627; ++x) scr::SetPixel(x, y, 0);
+    for (int x = 131; x <= 627; ++x) scr::SetPixel(x, y, scr::kBlack);
 
   const int n = cursor.n;
   const PolarIncrement inc = CatalogueIncrement(cursor.column);
   const SkeinGeometry g = FindSkeinGeometry(n, inc);
   switch (SkeinCellStatus(n, inc, g)) {
     case CellStatus::kUnstable:
-      kit::PrintAt(47, 18, "SYSTEM IS UNSTABLE", 9);
-      kit::PrintAt(49, 18, "Required initial speeds imply too much kinetic energy.", 7);
-      kit::PrintAt(51, 18, "Orbits can not exist or at least do not have enough stability", 7);
-      kit::PrintAt(52, 18, "to allow the algorithmic search of initial parameters.", 7);
-      kit::PrintAt(54, 18, "Choose a case written in pink.", 13);
+      kit::PrintAt(47, 18, "SYSTEM IS UNSTABLE", scr::kLightBlue);
+      kit::PrintAt(49, 18, "Required initial speeds imply too much kinetic energy.", scr::kLightGrey);
+      kit::PrintAt(51, 18, "Orbits can not exist or at least do not have enough stability", scr::kLightGrey);
+      kit::PrintAt(52, 18, "to allow the algorithmic search of initial parameters.", scr::kLightGrey);
+      kit::PrintAt(54, 18, "Choose a case written in pink.", scr::kLightMagenta);
       break;
     case CellStatus::kTooComplex:
-      kit::PrintAt(47, 18, "SYSTEM IS TOO COMPLEX", 7);
-      kit::PrintAt(49, 18, "The number of equatorial crossings is excessive.", 7);
-      kit::PrintAt(51, 18, "The algorithmic search of initial parameters would be", 7);
-      kit::PrintAt(52, 18, "hazardous and the drawings would be very confused.", 7);
-      kit::PrintAt(54, 18, "Choose a case written in pink.", 13);
+      kit::PrintAt(47, 18, "SYSTEM IS TOO COMPLEX", scr::kLightGrey);
+      kit::PrintAt(49, 18, "The number of equatorial crossings is excessive.", scr::kLightGrey);
+      kit::PrintAt(51, 18, "The algorithmic search of initial parameters would be", scr::kLightGrey);
+      kit::PrintAt(52, 18, "hazardous and the drawings would be very confused.", scr::kLightGrey);
+      kit::PrintAt(54, 18, "Choose a case written in pink.", scr::kLightMagenta);
       break;
     case CellStatus::kValid: {
-      kit::PrintAt(47, 18, "Initial configuration:", 14);
-      kit::PrintAt(47, 41, PolygonLine(n), 14);
+      kit::PrintAt(47, 18, "Initial configuration:", scr::kYellow);
+      kit::PrintAt(47, 41, PolygonLine(n), scr::kYellow);
       kit::PrintAt(48, 18,
                    "polar increment between 2 equatorial crossings: " + kit::NumberWithoutBlank(inc.nd) + "/" +
                        kit::NumberWithoutBlank(inc.dd),
@@ -183,9 +184,9 @@ void DrawCatalogueDetails(const CatalogueCursor& cursor) {
         orbits = scr::Using("## individual orbits", {double(g.orbits)});
       else if (g.orbits < n)
         orbits = scr::Using("## orbits with ## bodies per orbit", {double(g.orbits), double(n) / g.orbits});
-      if (!orbits.empty()) kit::PrintAt(50, 18, orbits, 13);
-      kit::PrintAt(52, 18, kit::NumberWithoutBlank(g.crossings) + " equatorial crossings per orbit", 5);
-      kit::PrintAt(54, 18, kit::NumberWithoutBlank(g.lobes) + " lobes per orbit on XOY projection", 3);
+      if (!orbits.empty()) kit::PrintAt(50, 18, orbits, scr::kLightMagenta);
+      kit::PrintAt(52, 18, kit::NumberWithoutBlank(g.crossings) + " equatorial crossings per orbit", scr::kMagenta);
+      kit::PrintAt(54, 18, kit::NumberWithoutBlank(g.lobes) + " lobes per orbit on XOY projection", scr::kCyan);
       break;
     }
   }

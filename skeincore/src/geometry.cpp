@@ -50,9 +50,9 @@ void ShowSkeinGeometry(int n, PolarIncrement increment, const SkeinGeometry& g) 
   scr::SetMode();
   scr::SetTextRows(30);
   scr::Locate(1, 1);
-  scr::SetTextColour(14);
+  scr::SetTextColour(scr::kYellow);
   scr::Print("Geometry");
-  scr::SetTextColour(7);
+  scr::SetTextColour(scr::kLightGrey);
   scr::Print(scr::Using("## bodies; polar increment: ##/##",
                         {double(n), double(increment.nd), double(increment.dd)}));
   if (g.orbits == 1)

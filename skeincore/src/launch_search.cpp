@@ -151,11 +151,11 @@ void FindLaunchingParameters(int n, PolarIncrement increment, int crossings, Lau
 // The screen table
 
 void LaunchSearchTable::Introduce(int crossings) {
-  kit::DrawBigText("F1: Aide", 1, 1, 0, 463, 10, 0);
+  kit::DrawBigText("F1: Aide", 1, 1, 0, 463, scr::kLightGreen, scr::kBlack);
   scr::Locate(6, 1);
-  scr::SetTextColour(14);
+  scr::SetTextColour(scr::kYellow);
   scr::Print("Laounching parameters");
-  scr::SetTextColour(7);
+  scr::SetTextColour(scr::kLightGrey);
   if (crossings == 2) {
     scr::Print(scr::Cp437("Parameters will be obtained through optimisation of equatorial crossing n°1"));
   } else {
@@ -179,12 +179,12 @@ void LaunchSearchTable::DrawTable(int crossings) {
       {"observed", 412, 156},   {"angle", 426, 171},   {"target", 502, 156},  {"angle", 506, 171},
       {"observed", 572, 156},   {"radius", 580, 171},
   };
-  for (const Heading& h : kHeadings) kit::DrawBigText(h.text, 1, 1, h.x, h.y, 7, 0);
+  for (const Heading& h : kHeadings) kit::DrawBigText(h.text, 1, 1, h.x, h.y, scr::kLightGrey, scr::kBlack);
   const int y2 = SearchTableBottom(crossings);
   scr::BoxOutline(0, 153, 639, y2, scr::kLightGrey);
-  scr::Line(0, 188, 639, 188, 7);
-  for (int x : {86, 166, 279, 403, 482, 564}) scr::Line(x, 153, x, y2, 7);
-  scr::SetTextColour(7);
+  scr::Line(0, 188, 639, 188, scr::kLightGrey);
+  for (int x : {86, 166, 279, 403, 482, 564}) scr::Line(x, 153, x, y2, scr::kLightGrey);
+  scr::SetTextColour(scr::kLightGrey);
 }
 
 namespace {
@@ -213,9 +213,9 @@ void LaunchSearchTable::Observed(int k, int, double angle, double radius) {
 
 void LaunchSearchTable::Finish() {
   scr::Locate(26, 1);
-  scr::SetTextColour(14);
+  scr::SetTextColour(scr::kYellow);
   scr::Print("Memorisation under parametric form");
-  scr::SetTextColour(7);
+  scr::SetTextColour(scr::kLightGrey);
   scr::Print("Wait a while during memorisation of a virtual drawing under the parametric form");
   scr::Print("{ x(t), y(t), z(t) } for a faster presentation with rotation.");
 }

@@ -79,7 +79,7 @@ void RunRotationViewer(int orbits, int last, const StoredPath& path, const BodyC
   rot_oz = 0;
   for (;;) {
     scr::Clear();
-    scr::SetTextColour(7);
+    scr::SetTextColour(scr::kLightGrey);
     if (rot_oy != 0) {
       scr::Locate(1, 43);
       scr::Print(RotationLabel("RotOY=", rot_oy), false);

@@ -112,7 +112,7 @@ bool PilotCrossedEquator(const BodyPositions& start, const BodyPositions& positi
 void CountEquatorialCrossings(const BodyPositions& start, const BodyPositions& positions, int& count) {
   if (!PilotCrossedEquator(start, positions)) return;
   count = count + 1;
-  kit::DrawBigText(scr::NumberText(count), 1, 1, 616, 464, 7, 0);
+  kit::DrawBigText(scr::NumberText(count), 1, 1, 616, 464, scr::kLightGrey, scr::kBlack);
 }
 
 // ---------------------------------------------------------------------------
@@ -155,7 +155,7 @@ TableKey ApplySystemTableKey(const SystemTable& table, const std::string& key, S
 
 void DrawSystemTable(const SystemTable& table) {
   kit::PrintAt(2, 2, table.title, kTitleColour);
-  kit::DrawBigText("ORTHO SYSTEMS", 2, 2, 120, 10, kTitleColour, 0);
+  kit::DrawBigText("ORTHO SYSTEMS", 2, 2, 120, 10, kTitleColour, scr::kBlack);
   kit::BigText(table.para_header, 2, 2, 400, 10, kTitleColour);
   for (int r = 1; r <= table.rows; ++r) {
     const int first_row = table.text_row_step * r + table.text_row_offset;
@@ -166,9 +166,9 @@ void DrawSystemTable(const SystemTable& table) {
     }
   }
   if (table.printed_help_label)
-    kit::PrintAt(28, 1, "F1: HELP", 10);
+    kit::PrintAt(28, 1, "F1: HELP", scr::kLightGreen);
   else
-    kit::DrawBigText("F1: HELP", 1, 1, 0, 463, 10, 0);
+    kit::DrawBigText("F1: HELP", 1, 1, 0, 463, scr::kLightGreen, scr::kBlack);
   TripleFrame(0, 0, 86, 50, kTextColour);
   TripleFrame(95, 0, 362, 50, kTextColour);
   TripleFrame(372, 0, 639, 50, kTextColour);
@@ -211,7 +211,7 @@ int SelectSkeinSystem(const SystemTable& table, SkeinSystem& chosen) {
 void ChooseVisualisationMethod(const VisualisationMenuForm& form, int orbit_count, int& choice) {
   scr::Clear();
   int item = 1;
-  kit::DrawBigText("VISUALISATION METHOD", 2, 1, form.title_x, form.title_y, kTitleColour, 0);
+  kit::DrawBigText("VISUALISATION METHOD", 2, 1, form.title_x, form.title_y, kTitleColour, scr::kBlack);
   const std::string bodies = std::to_string(form.bodies);
   kit::PrintAt(8, 19, "Simultaneous drawing for the " + bodies + " bodies", kTextColour);
   scr::Locate(10, 19);
@@ -236,7 +236,7 @@ void ChooseVisualisationMethod(const VisualisationMenuForm& form, int orbit_coun
            "either around OY or around OZ.",
        })
     scr::Print(scr::Cp437(line));
-  if (form.help_label) kit::PrintAt(28, 1, "F1: HELP", 10);
+  if (form.help_label) kit::PrintAt(28, 1, "F1: HELP", scr::kLightGreen);
   for (;;) {
     for (int i = 1; i <= 4; ++i) scr::BoxOutline(124, 32 * i + 76, 476, 32 * i + 100, i == item ? kTitleColour : kTextColour);
     const std::string key = scr::WaitKey();

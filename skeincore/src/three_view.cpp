@@ -148,16 +148,16 @@ void DrawConfigurationPass(int n, const BodyPositions& positions, int inclinatio
       const int m = s + 2 > n ? p : s + 2;
       const ViewPoint a1 = ThreeViewLayout::Project(SkeinView::kAbove, positions[s], inclination);
       const ViewPoint a2 = ThreeViewLayout::Project(SkeinView::kAbove, positions[m], inclination);
-      const int above = erase ? 0 : positions[s][3] > 0 ? colour - 8 : colour;
+      const int above = erase ? scr::kBlack : positions[s][3] > 0 ? colour - 8 : colour;
       scr::Line(a1.ix, a1.iy, a2.ix, a2.iy, above);
 
       const ViewPoint f1 = ThreeViewLayout::Project(SkeinView::kFront, positions[s], inclination);
       const ViewPoint f2 = ThreeViewLayout::Project(SkeinView::kFront, positions[m], inclination);
-      scr::Line(f1.ix, f1.iy, f2.ix, f2.iy, erase ? 0 : colour);
+      scr::Line(f1.ix, f1.iy, f2.ix, f2.iy, erase ? scr::kBlack : colour);
 
       const ViewPoint e1 = ThreeViewLayout::Project(SkeinView::kPerspective, positions[s], inclination);
       const ViewPoint e2 = ThreeViewLayout::Project(SkeinView::kPerspective, positions[m], inclination);
-      const int persp = erase ? 0 : e1.depth < 0 && e2.depth < 0 ? colour - 8 : colour;
+      const int persp = erase ? scr::kBlack : e1.depth < 0 && e2.depth < 0 ? colour - 8 : colour;
       if (style == EdgeStyle::kThick)
         DrawThickLine(e1.ix, e1.iy, e2.ix, e2.iy, persp);
       else

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/screen.h"
 #include "skeincore/integration.h"
 
 namespace skeincore {
@@ -80,7 +81,7 @@ void CountEquatorialCrossings(const BodyPositions& start, const BodyPositions& p
 // A line of text (UTF-8) and its colour.
 struct TableLine {
   std::string_view text;
-  int colour = 7;
+  int colour = scr::kLightGrey;
 };
 
 struct SystemCell {

@@ -27,7 +27,7 @@ void Program::Delay() {
 void Program::SimultaneousPresentation() {
   scr::Arm(1);
   SetGeneralHelp(help_lines);
-  kit::DrawBigText("F1: Help", 1, 1, 0, 471, 10, 0);
+  kit::DrawBigText("F1: Help", 1, 1, 0, 471, scr::kLightGreen, scr::kBlack);
   skeincore::DrawBodiesThreeViews(N, state.positions, inclination, colours);
   kit::WaitSpaceBar();
   skeincore::ShowCurrentConfiguration(N, state.positions, inclination, colours);
@@ -97,7 +97,7 @@ void Program::RotationPresentation() {
   rot_oz = 0;
   for (;;) {
     scr::Clear();
-    scr::SetTextColour(7);
+    scr::SetTextColour(scr::kLightGrey);
     if (inclination != 0) skeincore::PrintDoubleSize(RotationLabel("OY", inclination), 1, 60, 7);
     if (rot_oz != 0) skeincore::PrintDoubleSize(RotationLabel("OZ", rot_oz), 3, 60, 7);
     // Records 0..t - 1, those written: the memorisation run's 0..ClosureStepCount - 1

@@ -61,7 +61,7 @@ void CrossingLabel::Draw(int count) {
   const int length = static_cast<int>(text.size());
   // Blanks paint their whole cells black: they cover what remains of a longer label.
   if (length < length_) text.append(static_cast<std::size_t>(length_ - length), ' ');
-  kit::DrawBigText(text, 1, 1, 270, 472, 7, 0);
+  kit::DrawBigText(text, 1, 1, 270, 472, scr::kLightGrey, scr::kBlack);
   length_ = length;
 }
 
@@ -183,7 +183,7 @@ void Program::CatalogueStep() {
     memorisation_need = closure_step_count * kb_per_step;
   } while (!stop_flag);
 
-  scr::SetTextColour(12);
+  scr::SetTextColour(scr::kLightRed);
   scr::Locate(27, 1);
   if (free_memory_kb - 10 >= memorisation_need) {
     rotation_available = true;
@@ -209,10 +209,10 @@ Program::Step Program::MenuStep() {
   LiftViewport();
   scr::Clear();
   skeincore::ShowSkeinGeometry(N, increment, geometry);
-  kit::BigText("METHODS OF PRESENTATION", 2, 1, 116, 236, 14);
-  kit::BigText("F1: Help", 1, 1, 0, 463, 10);
+  kit::BigText("METHODS OF PRESENTATION", 2, 1, 116, 236, scr::kYellow);
+  kit::BigText("F1: Help", 1, 1, 0, 463, scr::kLightGreen);
 
-  scr::SetTextColour(7);
+  scr::SetTextColour(scr::kLightGrey);
   scr::Locate(18, 15);
   scr::Print("Simultaneous drawing for the", false);
   scr::PrintNumber(N, false);
@@ -268,8 +268,8 @@ void Program::DrawingScreen() {
   scr::Clear();
   scr::SetMode();
   scr::SetTextRows(60);
-  kit::BigText("F1: Help", 1, 1, 0, 471, 10);
-  scr::SetTextColour(7);
+  kit::BigText("F1: Help", 1, 1, 0, 471, scr::kLightGreen);
+  scr::SetTextColour(scr::kLightGrey);
   scr::Locate(1, 1);
   scr::Print("Configuration with" + scr::NumberText(N) + " bodies");
   scr::Locate(2, 1);

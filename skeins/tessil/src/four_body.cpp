@@ -96,7 +96,7 @@ bool ClosureWatch::Update(const skeincore::BodyPosition& body1) {
 
 namespace {
 
-constexpr int kLabelColour = 14, kRadiusColour = 9, kTextColour = 7;
+constexpr int kLabelColour = scr::kYellow, kRadiusColour = scr::kLightBlue, kTextColour = scr::kLightGrey;
 
 skeincore::SystemCell Cell(skeincore::SkeinKind kind, double t, double a, int orbits, int steps,
                         std::initializer_list<std::string_view> text) {
@@ -172,9 +172,9 @@ void DrawTetrahedronLines(const skeincore::BodyPositions& p, int inclination, in
 }
 
 void DrawTetrahedron(const skeincore::BodyPositions& positions, int inclination) {
-  DrawTetrahedronLines(positions, inclination, 7);
+  DrawTetrahedronLines(positions, inclination, scr::kLightGrey);
   kit::WaitSpaceBar();
-  DrawTetrahedronLines(positions, inclination, 0);
+  DrawTetrahedronLines(positions, inclination, scr::kBlack);
 }
 
 }  // namespace tessil

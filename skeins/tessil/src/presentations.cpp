@@ -13,8 +13,8 @@ namespace tessil {
 namespace {
 
 void DrawCrossingLabel(int x, int y, int count) {
-  kit::DrawBigText(std::string(kCrossingLabel), 1, 1, x, y, 7, 0);
-  kit::DrawBigText(scr::NumberText(count), 1, 1, 616, 464, 7, 0);
+  kit::DrawBigText(std::string(kCrossingLabel), 1, 1, x, y, scr::kLightGrey, scr::kBlack);
+  kit::DrawBigText(scr::NumberText(count), 1, 1, 616, 464, scr::kLightGrey, scr::kBlack);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void Program::SimultaneousPresentation() {
   } while (!over);
 
   // The radii in grey, whatever colour was printed last.
-  scr::SetTextColour(7);
+  scr::SetTextColour(scr::kLightGrey);
   scr::Locate(1, 50);
   scr::Print(scr::Using("Radius mini =#.####", {std::sqrt(watch.radius_min2)}));
   scr::Locate(2, 50);

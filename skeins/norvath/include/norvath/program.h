@@ -11,6 +11,7 @@
 #include "kit/help.h"
 #include "kit/keys.h"
 #include "norvath/pages.h"
+#include "screen/screen.h"
 #include "skeincore/geometry.h"
 #include "skeincore/integration.h"
 #include "skeincore/main_flow.h"
@@ -24,7 +25,7 @@ namespace norvath {
 
 // The help window: 22 entries scanned, integer coordinates, 15 columns right of
 // the centre.
-inline constexpr kit::HelpForm kHelpForm{22, false, true, 16, true, 1};
+inline constexpr kit::HelpForm kHelpForm{22, false, true, 16, true, scr::kBlue};
 
 // The memory the program may use for its probe array and its recordings: a fixed
 // budget, the same on every machine, so the probe finds 601 KB free.
