@@ -51,7 +51,7 @@ void Program::SuccessivePresentation() {
       kit::BigText(std::string(kFrenchCrossingLabel) + "    ", 1, 1, 300, 464, scr::kLightGrey);
     skeincore::ClearSystemState(N, state);
     skeincore::SetSystemInitialConditions(N, system.tangential_factor, system.ascensional_factor, state.positions,
-                                       state.pilot_velocity);
+                                          state.pilot_velocity);
     run_steps = 0;
     skeincore::DrawBodiesThreeViews(N, state.positions, inclination, colours);
     SetDrawingKeysHelp(build, help_lines, help_point);
@@ -90,7 +90,7 @@ void Program::RotationPresentation() {
   // The viewer: the right part redrawn after every key, the two left views kept;
   // back to the menu, which lifts the viewport.
   skeincore::RunRotationViewer(system.orbit_count, recorded_steps, orbit_record, colours, build.rot_oz_step, inclination,
-                            rot_oz);
+                               rot_oz);
 }
 
 }  // namespace hexmar

@@ -67,7 +67,7 @@ void Program::PresentationSetUp() {
   colours = build.BodyColours();  // the title picture took the table for its own
   skeincore::ClearSystemState(N, state);
   skeincore::SetSystemInitialConditions(N, system.tangential_factor, system.ascensional_factor, state.positions,
-                                     state.pilot_velocity);
+                                        state.pilot_velocity);
   stop_flag = false;
   run_steps = 0;
 }

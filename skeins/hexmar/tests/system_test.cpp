@@ -30,7 +30,7 @@ RunResult RunToClosure(int n, const SkeinSystem& system, int limit = 10000) {
   SkeinState s;
   skeincore::ClearSystemState(n, s);
   skeincore::SetSystemInitialConditions(n, system.tangential_factor, system.ascensional_factor, s.positions,
-                                     s.pilot_velocity);
+                                        s.pilot_velocity);
   RunResult result;
   bool stop = false;
   while (stop == 0 && result.steps < limit) {
@@ -85,7 +85,7 @@ TEST(SkeinSystemStep, FirstStepNeverClosesAndTheFlagIsNeverCleared) {
   const SkeinSystem system = hexmar::OktrinSystemTable().cells[8].system;
   SkeinState s;
   skeincore::SetSystemInitialConditions(8, system.tangential_factor, system.ascensional_factor, s.positions,
-                                     s.pilot_velocity);
+                                        s.pilot_velocity);
   bool stop = false;
   skeincore::AdvanceSystem(8, system.kind, s, stop);
   EXPECT_EQ(s.step_start_positions[1][3], 0);
@@ -150,7 +150,7 @@ TEST(SkeinSystemStep, OrthoKeepsBothPolygonsTurningTogether) {
     ASSERT_EQ(system.kind, SkeinKind::kOrtho);
     SkeinState s;
     skeincore::SetSystemInitialConditions(n, system.tangential_factor, system.ascensional_factor, s.positions,
-                                       s.pilot_velocity);
+                                          s.pilot_velocity);
     bool stop = false;
     for (int step = 1; step <= 400; ++step) {
       skeincore::AdvanceSystem(n, system.kind, s, stop);
@@ -179,7 +179,7 @@ TEST(SkeinSystemStep, ParaMirrorsTheOddPolygonAboutTheXAxis) {
     ASSERT_EQ(system.kind, SkeinKind::kPara);
     SkeinState s;
     skeincore::SetSystemInitialConditions(n, system.tangential_factor, system.ascensional_factor, s.positions,
-                                       s.pilot_velocity);
+                                          s.pilot_velocity);
     bool stop = false;
     for (int step = 1; step <= 600; ++step) {
       skeincore::AdvanceSystem(n, system.kind, s, stop);
@@ -207,7 +207,7 @@ TEST(SkeinSystemStep, TheStepLeavesItsStepStartInputsAlone) {
   const SkeinSystem system = hexmar::HexmarSystemTable().cells[6].system;
   SkeinState s;
   skeincore::SetSystemInitialConditions(6, system.tangential_factor, system.ascensional_factor, s.positions,
-                                     s.pilot_velocity);
+                                        s.pilot_velocity);
   bool stop = false;
   for (int i = 0; i < 10; ++i) skeincore::AdvanceSystem(6, system.kind, s, stop);
   skeincore::SaveStepStart(6, s);

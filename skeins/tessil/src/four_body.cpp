@@ -99,14 +99,14 @@ namespace {
 constexpr int kLabelColour = scr::kYellow, kRadiusColour = scr::kLightBlue, kTextColour = scr::kLightGrey;
 
 skeincore::SystemCell Cell(skeincore::SkeinKind kind, double t, double a, int orbits, int steps,
-                        std::initializer_list<std::string_view> text) {
+                           std::initializer_list<std::string_view> text) {
   skeincore::SystemCell cell{{kind, t, a, orbits, steps}, {}, true};
   for (const std::string_view line : text) cell.lines.push_back({line, kTextColour});
   return cell;
 }
 
 std::vector<skeincore::TableLine> RowLabel(std::string_view increment, std::string_view value,
-                                        std::string_view radius) {
+                                           std::string_view radius) {
   return {{"  POLAR", kLabelColour}, {increment, kLabelColour}, {value, kLabelColour}, {radius, kRadiusColour}};
 }
 
