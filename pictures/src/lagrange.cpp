@@ -44,8 +44,8 @@ StationaryPointsRun DrawStationaryPoints(int x0, int y0, int d) {
 
   const auto colour = [](int i) { return i == 0 ? 14 : i == 1 ? 10 : i + 1; };
   const float reach = 1.4f * d;
-  scr::Line(float(x0 - reach), y0, float(x0 + reach), y0, 7);
-  scr::Line(x0, float(y0 - reach), x0, float(y0 + reach), 7);
+  scr::Line(float(x0 - reach), y0, float(x0 + reach), y0, scr::kLightGrey);
+  scr::Line(x0, float(y0 - reach), x0, float(y0 + reach), scr::kLightGrey);
   for (int i = 0; i < n; ++i) kit::DrawBodyMark(x0 + x[i][0], y0 - x[i][1], colour(i), i < 2 ? 3 : 2);
 
   for (int step = 1; step <= kStationaryPointsSteps; ++step) {
@@ -131,12 +131,12 @@ EquilateralRun RunEquilateral(int x0, int y0, const EquilateralForm& form, Equil
   }
 
   if (form.axes) {
-    scr::Line(x0 - 98, y0, x0 + 102, y0, 8);
-    scr::Line(x0, y0 - 102, x0, y0 + 98, 8);
+    scr::Line(x0 - 98, y0, x0 + 102, y0, scr::kDarkGrey);
+    scr::Line(x0, y0 - 102, x0, y0 + 98, scr::kDarkGrey);
   }
   for (int i = 0; i < t.n; ++i)
     for (int c = 0; c <= 3; ++c) scr::Circle(x0 + t.x[i][0], y0 - t.x[i][1], c, t.marker_colour[i]);
-  kit::DrawBodyMark(x0 + xc, y0 - yc, 15, 2);
+  kit::DrawBodyMark(x0 + xc, y0 - yc, scr::kWhite, 2);
 
   const int circles = form.body_circles ? 1 : 0;
   EquilateralRun run;
@@ -153,7 +153,7 @@ EquilateralRun RunEquilateral(int x0, int y0, const EquilateralForm& form, Equil
 
   for (int i = 0; i < t.n; ++i) {
     const int j = (i + 1) % t.n;
-    scr::Line(x0 + t.x[i][0], y0 - t.x[i][1], x0 + t.x[j][0], y0 - t.x[j][1], 7);
+    scr::Line(x0 + t.x[i][0], y0 - t.x[i][1], x0 + t.x[j][0], y0 - t.x[j][1], scr::kLightGrey);
     run.end[i][0] = t.x[i][0], run.end[i][1] = t.x[i][1];
   }
   run.centre[0] = xc, run.centre[1] = yc;

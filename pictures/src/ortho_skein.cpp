@@ -4,14 +4,15 @@
 
 #include "kit/geometry.h"
 #include "screen/screen.h"
-#include "skeins/integration.h"
+#include "skeincore/integration.h"
+#include "skeincore/three_view.h"
 
 namespace pictures {
 
 int DrawOrthoSkein(int x0, int y0, int s, const OrthoSkeinForm& form) {
   const int n = form.bodies;
-  skeins::CheckBodyCount(n);
-  skeins::BodyColours colours = skeins::CatalogueColours();
+  skeincore::CheckBodyCount(n);
+  skeincore::BodyColours colours = skeincore::CatalogueColours();
   if (form.host_colours) {
     for (int i = 0; i < 7; ++i) form.host_colours->entry[i] = colours.entry[i];
     colours = *form.host_colours;
@@ -20,14 +21,10 @@ int DrawOrthoSkein(int x0, int y0, int s, const OrthoSkeinForm& form) {
   const double angle_step = form.literal_two_pi_step ? kit::kTwoPi / n : 2.0 / n * kit::kPi;
   const double dt = double(0.05f) / n;
 
-  skeins::SkeinState st;
-  for (int i = 1; i <= n; ++i) {
-    st.positions[i][1] = std::cos((i - 1) * angle_step);
-    st.positions[i][2] = std::sin((i - 1) * angle_step);
-    st.positions[i][3] = 0;
-  }
-  skeins::ComputeDistancesFromPilot(n, st.positions, st.pilot_distances);
-  skeins::SetPilotLaunchSpeed(n, form.vt, form.va, st.positions, st.pilot_distances, st.pilot_velocity);
+  skeincore::SkeinState st;
+  skeincore::SetPolygonPositions(n, angle_step, 0, st.positions);
+  skeincore::ComputeDistancesFromPilot(n, st.positions, st.pilot_distances);
+  skeincore::SetPilotLaunchSpeed(n, form.vt, form.va, st.positions, st.pilot_distances, st.pilot_velocity);
 
   auto scaled = [&](double value) {
     switch (form.scale) {
@@ -46,23 +43,17 @@ int DrawOrthoSkein(int x0, int y0, int s, const OrthoSkeinForm& form) {
   while (!stop) {
     st.step_start_positions = st.positions;
     st.step_start_velocity = st.pilot_velocity;
-    skeins::ComputeDistancesFromPilot(n, st.step_start_positions, st.pilot_distances);
-    skeins::PilotEulerStep(n, dt, st);
-    skeins::OrthoSymmetry(n, angle_step, st.positions);
-    if (skeins::SkeinClosureTest(st.step_start_positions, st.positions, st.pilot_velocity)) stop = true;
+    skeincore::ComputeDistancesFromPilot(n, st.step_start_positions, st.pilot_distances);
+    skeincore::PilotEulerStep(n, dt, st);
+    skeincore::OrthoSymmetry(n, angle_step, st.positions);
+    if (skeincore::SkeinClosureTest(st.step_start_positions, st.positions, st.pilot_velocity)) stop = true;
     ++steps;
     for (int i = 1; i <= n; ++i) {
-      const skeins::BodyPosition& p = st.positions[i];
+      const skeincore::BodyPosition& p = st.positions[i];
       double depth, height;
-      skeins::ThreeViewLayout::Tilt(p[1], p[3], kTilt, depth, height);
+      skeincore::ThreeViewLayout::Tilt(p[1], p[3], kTilt, depth, height);
       const long sx = std::lrint(x0 + scaled(p[2])), sy = std::lrint(y0 + scaled(height));
-      const int c = colours.Of(i);
-      if (depth > 0) {
-        scr::SetPixel(sx, sy, c);
-        if (form.body_circles) scr::Circle(sx, sy, 1, c);
-      } else if (sy % 2 == 0) {
-        scr::SetPixel(sx, sy, c);
-      }
+      skeincore::DrawCuedPoint(sx, sy, depth > 0, form.body_circles, colours.Of(i));
     }
   }
   return steps;

@@ -4,19 +4,18 @@
 #include <cmath>
 
 #include "kit/geometry.h"
-#include "oblique_replay.h"
 #include "screen/screen.h"
-#include "skeins/integration.h"
-#include "skeins/replay.h"
-#include "skeins/system.h"
+#include "skeincore/integration.h"
+#include "skeincore/replay.h"
+#include "skeincore/system.h"
 
 namespace pictures {
 
 namespace {
 
 // The colour table a picture draws with: the host's, set anew, or its own.
-skeins::BodyColours TakeColours(skeins::BodyColours* host, std::initializer_list<int> colours) {
-  const skeins::BodyColours table = skeins::BodyColours::PerBody(colours);
+skeincore::BodyColours TakeColours(skeincore::BodyColours* host, std::initializer_list<int> colours) {
+  const skeincore::BodyColours table = skeincore::BodyColours::PerBody(colours);
   if (host) *host = table;
   return table;
 }
@@ -25,7 +24,7 @@ skeins::BodyColours TakeColours(skeins::BodyColours* host, std::initializer_list
 
 int DrawParaSkein4(int x0, int y0, int s, const ParaSkein4Form& form) {
   scr::SetMode();
-  const skeins::BodyColours colours = TakeColours(form.host_colours, {12, 10});
+  const skeincore::BodyColours colours = TakeColours(form.host_colours, {12, 10});
   const double scale = form.fixed_scale ? 100 : s;
   constexpr int kBodies = 4, kTracks = 2, kSteps = 700;
   constexpr double kTangential = double(0.6962f), kAscensional = double(0.6453f), kDt = double(0.01f);
@@ -46,7 +45,7 @@ int DrawParaSkein4(int x0, int y0, int s, const ParaSkein4Form& form) {
     v[i - 1] = {vx, vy, second_diagonal ? -vc * kAscensional : vc * kAscensional};
   }
 
-  skeins::StoredPath path(kTracks, kSteps);
+  skeincore::StoredPath path(kTracks, kSteps);
   for (int t = 1; t <= kSteps; ++t) {
     scr::Pump();
     x0s = x;
@@ -63,20 +62,20 @@ int DrawParaSkein4(int x0, int y0, int s, const ParaSkein4Form& form) {
     for (int track = 1; track <= kTracks; ++track)
       path.Record(track, t, x[track - 1][0], x[track - 1][1], x[track - 1][2]);
   }
-  detail::DrawObliqueReplay(path, kTracks, kSteps, 15, 45, x0, y0, scale, colours, form.body_circles);
+  skeincore::DrawRotatedOrbits(kTracks, 1, kSteps, 15, 45, path, colours, {x0, y0, scale, form.body_circles});
   return kSteps;
 }
 
 int DrawParaSkein8(int x0, int y0, int s, const ParaSkein8Form& form) {
   scr::SetMode();
-  const skeins::BodyColours colours = TakeColours(form.host_colours, {10, 13, 9, 14, 11, 6, 12, 15});
+  const skeincore::BodyColours colours = TakeColours(form.host_colours, {10, 13, 9, 14, 11, 6, 12, 15});
   constexpr int n = 8, kTilt = -10;
   constexpr double kTangential = double(0.711f), kAscensional = double(0.7171775f), kDt = double(0.005f);
   constexpr double kEighthPi = 0.39269908169875, kFiveEighthsPi = 1.96349540849375;
 
-  skeins::SkeinState st;
-  for (int i = 1; i <= n; ++i)
-    st.positions[i] = {0, std::cos((i - 1) * kit::kPi / 4), std::sin((i - 1) * kit::kPi / 4), 0};
+  skeincore::SkeinState st;
+  // (i - 1) x (pi / 4) is (i - 1) x pi / 4 to the last bit: a quarter is exact.
+  skeincore::SetPolygonPositions(n, kit::kPi / 4, 0, st.positions);
   // The inward pull on body 1 at (1, 0, 0), summed over the three components.
   double a = 0;
   for (int i = 2; i <= n; ++i) {
@@ -88,8 +87,7 @@ int DrawParaSkein8(int x0, int y0, int s, const ParaSkein8Form& form) {
     for (int k = 1; k <= 3; ++k) a = a + (st.positions[1][k] - st.positions[i][k]) / (q * std::sqrt(q));
   }
   const double vc = std::sqrt(a);
-  for (int i = 1; i <= n; ++i)
-    st.positions[i] = {0, std::cos((i - 1) * kit::kPi / 4 + kEighthPi), std::sin((i - 1) * kit::kPi / 4 + kEighthPi), 0};
+  skeincore::SetPolygonPositions(n, kit::kPi / 4, kEighthPi, st.positions);
   st.pilot_velocity = {0, std::cos(kFiveEighthsPi) * vc * kTangential, std::sin(kFiveEighthsPi) * vc * kTangential,
                       vc * kAscensional};
 
@@ -98,26 +96,20 @@ int DrawParaSkein8(int x0, int y0, int s, const ParaSkein8Form& form) {
   bool stop = false;
   int steps = 0;
   while (!stop) {
-    skeins::SaveStepStart(n, st);
-    skeins::ComputeDistancesFromPilot(n, st.step_start_positions, st.pilot_distances);
-    skeins::PilotEulerStep(n, kDt, st);
-    skeins::ParaSymmetry(n, kit::kPi / 4, st.positions);
-    const skeins::BodyPosition& p1 = st.positions[1];
+    skeincore::SaveStepStart(n, st);
+    skeincore::ComputeDistancesFromPilot(n, st.step_start_positions, st.pilot_distances);
+    skeincore::PilotEulerStep(n, kDt, st);
+    skeincore::ParaSymmetry(n, kit::kPi / 4, st.positions);
+    const skeincore::BodyPosition& p1 = st.positions[1];
     const double dx = p1[1] - cx, dy = p1[2] - cy;
     if (dx * dx + dy * dy + p1[3] * p1[3] < closure_radius && st.step_start_positions[1][3] < 0 && p1[3] > 0) stop = true;
     ++steps;
     for (int i = 1; i <= n; ++i) {
-      const skeins::BodyPosition& p = st.positions[i];
+      const skeincore::BodyPosition& p = st.positions[i];
       double depth, height;
-      skeins::ThreeViewLayout::Tilt(p[1], p[3], kTilt, depth, height);
+      skeincore::ThreeViewLayout::Tilt(p[1], p[3], kTilt, depth, height);
       const long sx = std::lrint(x0 + s * p[2]), sy = std::lrint(y0 + s * height);
-      const int c = colours.Of(i);
-      if (depth > 0) {
-        scr::SetPixel(sx, sy, c);
-        scr::Circle(sx, sy, 1, c);
-      } else if (sy % 2 == 0) {
-        scr::SetPixel(sx, sy, c);
-      }
+      skeincore::DrawCuedPoint(sx, sy, depth > 0, true, colours.Of(i));
     }
   }
   return steps;

@@ -82,17 +82,17 @@ PictureRun DrawColinearEuler(int x0, int y0, double s, const PictureForm& form) 
   ReturnStop stop(-1, 0, 16);
   for (;;) {
     b.Step(dt, form.distances);
-    scr::SetPixel(x0, y0, 14);
-    scr::Circle(x0, y0, 1, 14);
-    scr::Circle(x0, y0, 2, 14);
-    scr::Line(left, y0, right, y0, 7);
+    scr::SetPixel(x0, y0, scr::kYellow);
+    scr::Circle(x0, y0, 1, scr::kYellow);
+    scr::Circle(x0, y0, 2, scr::kYellow);
+    scr::Line(left, y0, right, y0, scr::kLightGrey);
     for (int i = 0; i < 3; ++i) {
       const double ox = x0 + s * b.x0[i][0], oy = y0 + s * b.x0[i][1];
       scr::SetPixel(ox, oy, c[i]);
       if (form.body_circles) scr::Circle(ox, oy, 1, c[i]);
       const double nx = x0 + s * b.x[i][0], ny = y0 + s * b.x[i][1];
-      scr::SetPixel(nx, ny, 15);
-      if (form.body_circles) scr::Circle(nx, ny, 1, 15);
+      scr::SetPixel(nx, ny, scr::kWhite);
+      if (form.body_circles) scr::Circle(nx, ny, 1, scr::kWhite);
     }
     if (stop.AfterStep(b.x[1][0], b.x[1][1])) break;
   }
@@ -116,7 +116,7 @@ PictureRun DrawBraid(int x0, int y0, double s, const PictureForm& form) {
   ReturnStop stop(1, 0, 30);
   for (;;) {
     b.Step(dt, form.distances);
-    scr::SetPixel(x0, y0, 15);
+    scr::SetPixel(x0, y0, scr::kWhite);
     for (int i = 0; i < 3; ++i) {
       const double nx = x0 + s * b.x[i][0], ny = y0 + s * b.x[i][1];
       scr::SetPixel(nx, ny, c[i]);

@@ -73,7 +73,7 @@ PolygonRun DrawPolygonal(int x0, int y0, int radius, const PolygonForm& form) {
   for (int i = 1; i <= n; ++i) {
     const int j = i % n + 1;
     const kit::Point p = screen(x[i]), q = screen(x[j]);
-    scr::Line(p.x, p.y, q.x, q.y, 7);
+    scr::Line(p.x, p.y, q.x, q.y, scr::kLightGrey);
     run.end[i - 1] = {x[i][1], x[i][2]};
   }
   return run;
@@ -103,10 +103,10 @@ PyramidRun DrawPyramid(int x0, int y0) {
   v[3][1] = -speed;
   v[4][0] = speed;
 
-  scr::Line(x0 - 74, y0, x0, y0, 8);
-  scr::Line(x0 + 60, y0 - 60, x0, y0, 8);
-  scr::Line(x0, y0, x0 + 76, y0, 7);
-  scr::Line(x0, y0, x0 - 60, y0 + 60, 7);
+  scr::Line(x0 - 74, y0, x0, y0, scr::kDarkGrey);
+  scr::Line(x0 + 60, y0 - 60, x0, y0, scr::kDarkGrey);
+  scr::Line(x0, y0, x0 + 76, y0, scr::kLightGrey);
+  scr::Line(x0, y0, x0 - 60, y0 + 60, scr::kLightGrey);
   for (int i = 0; i < n; ++i) {
     const kit::Point p = PyramidProjection(x0, y0, x[i]);
     kit::DrawBodyMark(p.x, p.y, colours[i], 3);
@@ -140,10 +140,10 @@ PyramidRun DrawPyramid(int x0, int y0) {
 
   kit::Point p[n];
   for (int i = 0; i < n; ++i) p[i] = PyramidProjection(x0, y0, x[i]);
-  for (int i = 1; i < n; ++i) scr::Line(p[0].x, p[0].y, p[i].x, p[i].y, 15);
+  for (int i = 1; i < n; ++i) scr::Line(p[0].x, p[0].y, p[i].x, p[i].y, scr::kWhite);
   for (int i = 1; i < n; ++i) {
     const int j = i % (n - 1) + 1;
-    scr::Line(p[i].x, p[i].y, p[j].x, p[j].y, 7);
+    scr::Line(p[i].x, p[i].y, p[j].x, p[j].y, scr::kLightGrey);
   }
   for (int i = 0; i < n; ++i)
     for (int k = 0; k < 3; ++k) run.end[i][k] = x[i][k];

@@ -35,7 +35,7 @@ class OrthoSkein : public ::testing::Test {
 };
 
 TEST_F(OrthoSkein, EveryFormEndsWithTheStepThatClosesItsOrbit) {
-  skeins::BodyColours norvath;
+  skeincore::BodyColours norvath;
   struct Case {
     const char* name;
     int x0, y0, s;
@@ -83,7 +83,7 @@ TEST_F(OrthoSkein, FixedScalesOfTheMontageAndTitleForms) {
   const int montage = HalfWidth(DrawnOnClearScreen(320, 240, 7, OrthoSkeinForm::Montage()), 320);
   EXPECT_NEAR(montage, panel * 190 / 2.2 / 100, 1.5);
   // 190 x value / 2 is the scale 95 in all but rounding.
-  skeins::BodyColours host;
+  skeincore::BodyColours host;
   const auto title = DrawnOnClearScreen(120, 114, 7, OrthoSkeinForm::Title(&host));
   const auto scale95 = DrawnOnClearScreen(120, 114, 95, OrthoSkeinForm::Panel());
   int differ = 0;
@@ -92,10 +92,10 @@ TEST_F(OrthoSkein, FixedScalesOfTheMontageAndTitleForms) {
 }
 
 TEST_F(OrthoSkein, TitleFormSetsTheHostsColourTableAndDrawsWithIt) {
-  skeins::BodyColours host = skeins::BodyColours::PerBody({1, 1, 1, 1, 1, 1});
+  skeincore::BodyColours host = skeincore::BodyColours::PerBody({1, 1, 1, 1, 1, 1});
   host.modulo = 7;
   const auto title = DrawnOnClearScreen(120, 114, 0, OrthoSkeinForm::Title(&host));
-  const auto catalogue = skeins::CatalogueColours();
+  const auto catalogue = skeincore::CatalogueColours();
   for (int i = 0; i < 7; ++i) EXPECT_EQ(host.entry[i], catalogue.entry[i]) << i;
   EXPECT_EQ(std::count(title.begin(), title.end(), 1), 0);
   EXPECT_NE(std::count(title.begin(), title.end(), 10), 0);

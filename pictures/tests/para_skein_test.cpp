@@ -56,7 +56,7 @@ class ParaSkein : public ::testing::Test {
 };
 
 TEST_F(ParaSkein, SixBodyFormsCloseAfterTheirKnownSteps) {
-  skeins::BodyColours hexmar;
+  skeincore::BodyColours hexmar;
   struct Case {
     const char* name;
     ParaSkein6Form form;
@@ -82,7 +82,7 @@ TEST_F(ParaSkein, SixBodyOrbitThatDoesNotCloseIsDrawnAsFarAsItsRecordingHolds) {
 
 TEST_F(ParaSkein, EightBodyPictureEndsWithTheClosingStep) {
   EXPECT_EQ(pictures::DrawParaSkein8(559, 400, 72), 838);
-  skeins::BodyColours oktrin;
+  skeincore::BodyColours oktrin;
   EXPECT_EQ(pictures::DrawParaSkein8(134, 110, 106, ParaSkein8Form::Title(&oktrin)), 838);
 }
 
@@ -113,7 +113,7 @@ TEST_F(ParaSkein, TracksInTheirColoursAndNothingElse) {
 }
 
 TEST_F(ParaSkein, FixedScaleOfTheTitleForms) {
-  skeins::BodyColours host;
+  skeincore::BodyColours host;
   const Screen title4 = OnClearScreen([&] { pictures::DrawParaSkein4(132, 100, 7, ParaSkein4Form::Title(&host)); });
   const Screen scale4 = OnClearScreen([] { pictures::DrawParaSkein4(132, 100, 100); });
   EXPECT_EQ(title4, scale4);
@@ -127,7 +127,7 @@ TEST_F(ParaSkein, FixedScaleOfTheTitleForms) {
 }
 
 TEST_F(ParaSkein, TitleFormsSetTheHostsColourTable) {
-  skeins::BodyColours host = skeins::BodyColours::PerBody({1, 1, 1, 1, 1, 1, 1, 1});
+  skeincore::BodyColours host = skeincore::BodyColours::PerBody({1, 1, 1, 1, 1, 1, 1, 1});
   host.modulo = 7;
   pictures::DrawParaSkein4(132, 100, 0, ParaSkein4Form::Title(&host));
   EXPECT_EQ(host.Of(1), 12);
@@ -135,12 +135,12 @@ TEST_F(ParaSkein, TitleFormsSetTheHostsColourTable) {
   EXPECT_EQ(host.Of(3), 0);
   EXPECT_EQ(host.Of(4), 0);
   EXPECT_EQ(host.Of(7), 0);
-  host = skeins::BodyColours::PerBody({1, 1, 1, 1, 1, 1, 1, 1});
+  host = skeincore::BodyColours::PerBody({1, 1, 1, 1, 1, 1, 1, 1});
   pictures::DrawParaSkein6(140, 100, 0, ParaSkein6Form::Title(&host));
   EXPECT_EQ(host.Of(1), 10);
   EXPECT_EQ(host.Of(2), 12);
   for (int i = 3; i <= 8; ++i) EXPECT_EQ(host.Of(i), 0) << i;
-  host = skeins::BodyColours::PerBody({1, 1, 1, 1, 1, 1, 1, 1});
+  host = skeincore::BodyColours::PerBody({1, 1, 1, 1, 1, 1, 1, 1});
   const Screen shown = OnClearScreen([&] { pictures::DrawParaSkein8(134, 110, 106, ParaSkein8Form::Title(&host)); });
   const int expected[] = {10, 13, 9, 14, 11, 6, 12, 15};
   for (int i = 1; i <= 8; ++i) EXPECT_EQ(host.Of(i), expected[i - 1]) << i;

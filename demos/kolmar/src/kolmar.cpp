@@ -152,7 +152,7 @@ void Kolmar::PyramidsMain() {
         if (static_cast<Kolmar*>(self)->loaded) throw scr::JumpTo<demos::RunEntry>{};
       },
       this);
-  demos::AttachJumpKey<demos::MenuEntry>(7);
+  kit::AttachJumpKey<demos::MenuEntry>(7);
   kit::AttachNavigationKeys();
   kit::AttachSpeedKeys(delay);
   demos::ArmKeys({1, 8, 9, 10});

@@ -62,7 +62,7 @@ double AskNumber(int row, const std::string& prompt_utf8, double low, double hig
 
 void Linvad::LinearConfigurationsMain() {
   kit::AttachHelpKey(help_key);
-  demos::AttachJumpKey<NewEntry>(7);
+  kit::AttachJumpKey<NewEntry>(7);
   kit::AttachNavigationKeys();
   demos::ArmKeys({1, 8, 9, 10});
   SetTitleHelpText();

@@ -49,7 +49,7 @@ void Muravel::SpeculativesMain() {
   // Every key is installed now; F1 and the navigation keys work at once, F7 from
   // the end of the first pass through the page on the name.
   kit::AttachHelpKey(help_key);
-  demos::AttachJumpKey<PagesEntry>(7);
+  kit::AttachJumpKey<PagesEntry>(7);
   kit::AttachNavigationKeys();
   demos::ArmKeys({1, 8, 9, 10});
   SetSpeculativesTitleHelp();

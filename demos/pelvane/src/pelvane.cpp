@@ -47,7 +47,7 @@ void Pelvane::RosettesMain() {
         throw scr::JumpTo<BigViewEntry>{};
       },
       this);
-  demos::AttachJumpKey<GridEntry>(7);
+  kit::AttachJumpKey<GridEntry>(7);
   kit::AttachNavigationKeys();
   kit::AttachSpeedKeys(delay);
   demos::ArmKeys({1, 8, 9, 10});

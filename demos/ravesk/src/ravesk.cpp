@@ -59,7 +59,7 @@ void Ravesk::RegularPolygonMain() {
   // handler, so that it does nothing.
   kit::AttachHelpKey(help_key);
   scr::AttachHandler(3, [](void* self) { static_cast<Ravesk*>(self)->ShowCurrentPolygon(); }, this);
-  demos::AttachJumpKey<demos::RunEntry>(6);
+  kit::AttachJumpKey<demos::RunEntry>(6);
   scr::AttachHandler(9, [](void*) { kit::ChainRun("Quisar.exe"); });
   scr::AttachHandler(10, [](void*) { scr::EndProgram(); });
   kit::AttachSpeedKeys(delay);

@@ -59,7 +59,7 @@ void Septil::StationaryPointsMain() {
   // drawing keys from the first animation on.
   kit::AttachHelpKey(help_key);
   scr::AttachHandler(3, [](void* self) { static_cast<Septil*>(self)->ShowLagrangeTriangles(); }, this);
-  demos::AttachJumpKey<demos::MenuEntry>(7);
+  kit::AttachJumpKey<demos::MenuEntry>(7);
   kit::AttachNavigationKeys();
   kit::AttachSpeedKeys(delay);
   demos::ArmKeys({1, 8, 9, 10});

@@ -59,8 +59,8 @@ void Trivel::EquilateralConfigurationsMain() {
   kit::AttachHelpKey(help_key);
   kit::AttachSpeedKeys(delay);
   scr::AttachHandler(3, [](void* self) { static_cast<Trivel*>(self)->ShowTriangle(); }, this);
-  demos::AttachJumpKey<demos::RunEntry>(6);
-  demos::AttachJumpKey<demos::MenuEntry>(7);
+  kit::AttachJumpKey<demos::RunEntry>(6);
+  kit::AttachJumpKey<demos::MenuEntry>(7);
   kit::AttachNavigationKeys();
   demos::ArmKeys({1, 8, 9, 10});
   SetTitleHelpText();

@@ -1,10 +1,12 @@
-// The function keys that every program shares (help, navigation, drawing speed),
-// the busy delay of the animations, and the hand-over to another program.
+// The function keys that every program shares (help, navigation, drawing speed,
+// jumps to a label of the main flow), the busy delay of the animations, and the
+// hand-over to another program.
 #pragma once
 
 #include <string>
 
 #include "kit/help.h"
+#include "screen/screen.h"
 
 namespace kit {
 
@@ -24,6 +26,14 @@ void AttachHelpKey(HelpKey& help);
 // F8 starts the review of the approaches ("Talmec.exe"), F9 the synoptic panel
 // ("Quisar.exe"), F10 ends the program at once. Attached, not armed.
 void AttachNavigationKeys();
+
+// Attaches to `fkey` a handler that jumps to `Label` (throws scr::JumpTo<Label>),
+// which the main flow catches there. The key stays held from the jump until the
+// program arms it again. Attached, not armed.
+template <class Label>
+void AttachJumpKey(int fkey) {
+  scr::AttachHandler(fkey, [](void*) { throw scr::JumpTo<Label>{}; });
+}
 
 // The count of the busy delay after each drawn step: a power of two, 1..16384.
 struct DelayCount {

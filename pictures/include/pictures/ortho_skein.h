@@ -4,7 +4,7 @@
 // perspective tilted by 20 degrees (far side dotted) until the orbit closes.
 #pragma once
 
-#include "skeins/three_view.h"
+#include "skeincore/three_view.h"
 
 namespace pictures {
 
@@ -23,7 +23,7 @@ struct OrthoSkeinForm {
   // The polygon angle step as 2 pi / N with the literal 2 pi, instead of 2 / N x pi.
   bool literal_two_pi_step = false;
   // A host program's colour table, set to the seven skein colours before drawing.
-  skeins::BodyColours* host_colours = nullptr;
+  skeincore::BodyColours* host_colours = nullptr;
 
   // The synoptic panel's cell.
   static OrthoSkeinForm Panel() { return {}; }
@@ -37,7 +37,7 @@ struct OrthoSkeinForm {
   static OrthoSkeinForm Montage() { return {.scale = Scale::kMontage}; }
   // The skein catalogue's title page: a fixed scale, the literal 2 pi, the host's
   // own colour table.
-  static OrthoSkeinForm Title(skeins::BodyColours* colours) {
+  static OrthoSkeinForm Title(skeincore::BodyColours* colours) {
     return {.scale = Scale::kTitle, .literal_two_pi_step = true, .host_colours = colours};
   }
 };

@@ -17,7 +17,7 @@
 // number of integration steps it made.
 #pragma once
 
-#include "skeins/three_view.h"
+#include "skeincore/three_view.h"
 
 namespace pictures {
 
@@ -27,14 +27,14 @@ struct ParaSkein4Form {
   bool fixed_scale = false;  // 100 pixels per unit; s is not used
   // A host program's colour table, set anew to entries 1 and 2 = 12 and 10 (the
   // others 0) and drawn with.
-  skeins::BodyColours* host_colours = nullptr;
+  skeincore::BodyColours* host_colours = nullptr;
 
   // The synoptic panel's cell 10.
   static ParaSkein4Form Panel() { return {}; }
   // The approaches chapter page: no circles.
   static ParaSkein4Form Approaches() { return {.body_circles = false}; }
   // The four-body program's title page: fixed scale, the host's colour table.
-  static ParaSkein4Form Title(skeins::BodyColours* colours) {
+  static ParaSkein4Form Title(skeincore::BodyColours* colours) {
     return {.fixed_scale = true, .host_colours = colours};
   }
 };
@@ -52,7 +52,7 @@ struct ParaSkein6Form {
   bool fixed_scale = false;       // 100 pixels per unit; s is not used
   // A host program's colour table, set anew to entries 1 and 2 = 10 and 12 (the
   // others 0) and drawn with.
-  skeins::BodyColours* host_colours = nullptr;
+  skeincore::BodyColours* host_colours = nullptr;
 
   // The synoptic panel's cell 11: two tracks.
   static ParaSkein6Form Panel() { return {}; }
@@ -65,7 +65,7 @@ struct ParaSkein6Form {
             .body_circles = false};
   }
   // The six-body program's title page: fixed scale, the host's colour table.
-  static ParaSkein6Form Title(skeins::BodyColours* colours) {
+  static ParaSkein6Form Title(skeincore::BodyColours* colours) {
     return {.fixed_scale = true, .host_colours = colours};
   }
 };
@@ -82,12 +82,12 @@ int DrawParaSkein6(int x0, int y0, int s, const ParaSkein6Form& form = ParaSkein
 struct ParaSkein8Form {
   // A host program's colour table, set anew to the eight body colours 10, 13, 9,
   // 14, 11, 6, 12, 15 and drawn with.
-  skeins::BodyColours* host_colours = nullptr;
+  skeincore::BodyColours* host_colours = nullptr;
 
   // The synoptic panel's cell 12.
   static ParaSkein8Form Panel() { return {}; }
   // The eight-body program's title page.
-  static ParaSkein8Form Title(skeins::BodyColours* colours) { return {.host_colours = colours}; }
+  static ParaSkein8Form Title(skeincore::BodyColours* colours) { return {.host_colours = colours}; }
 };
 
 // Centred on (x0, y0), s pixels per length unit; returns the number of steps

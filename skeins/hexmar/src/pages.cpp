@@ -58,16 +58,16 @@ struct Section {
 void PrintSections(int first_row, const std::vector<Section>& sections) {
   int row = first_row;
   for (const Section& s : sections) {
-    kit::PrintAt(row++, 1, s.heading, 14);
-    for (const char* line : s.lines) kit::PrintAt(row++, 1, line, 7);
+    kit::PrintAt(row++, 1, s.heading, scr::kYellow);
+    for (const char* line : s.lines) kit::PrintAt(row++, 1, line, scr::kLightGrey);
     ++row;
   }
 }
 
 }  // namespace
 
-skeins::BodyColours Build::BodyColours() const {
-  skeins::BodyColours c;
+skeincore::BodyColours Build::BodyColours() const {
+  skeincore::BodyColours c;
   for (int i = 1; i <= bodies; ++i) c.entry[i] = colours[i];
   return c;
 }
@@ -80,7 +80,7 @@ const Build& BuildFor(int bodies) {
   throw std::out_of_range("no two-polygon build of " + std::to_string(bodies) + " bodies");
 }
 
-void ShowTwoPolygonTitlePage(const Build& build, skeins::BodyColours& colours) {
+void ShowTwoPolygonTitlePage(const Build& build, skeincore::BodyColours& colours) {
   TitleFrames();
   std::vector<PlacedText> texts;
   int plain_row;
@@ -88,51 +88,51 @@ void ShowTwoPolygonTitlePage(const Build& build, skeins::BodyColours& colours) {
   if (build.bodies == 6) {
     pictures::DrawParaSkein6(140, 100, 100, pictures::ParaSkein6Form::Title(&colours));
     texts = {
-        {"  SIMPLE 3D ORBITS", 270, 45, 14},
-        {"        WITH", 270, 80, 14},
-        {" 6 EQUAL-MASS BODIES", 264, 115, 14},
-        {"SIMPLE BUT VERY TYPICAL SKEINS:", 24, 204, 11},
-        {"the two polygons are two equilateral", 24, 228, 11},
-        {"triangles either with same spin", 24, 252, 11},
-        {"(ortho) or opposite spin (para).", 24, 276, 11},
-        {"SYMMETRIC COMPUTATION METHOD:", 24, 342, 6},
-        {"Euler steps on a pilot body followed", 24, 366, 6},
-        {"by ortho or para symmetry.", 24, 390, 6},
+        {"  SIMPLE 3D ORBITS", 270, 45, scr::kYellow},
+        {"        WITH", 270, 80, scr::kYellow},
+        {" 6 EQUAL-MASS BODIES", 264, 115, scr::kYellow},
+        {"SIMPLE BUT VERY TYPICAL SKEINS:", 24, 204, scr::kLightCyan},
+        {"the two polygons are two equilateral", 24, 228, scr::kLightCyan},
+        {"triangles either with same spin", 24, 252, scr::kLightCyan},
+        {"(ortho) or opposite spin (para).", 24, 276, scr::kLightCyan},
+        {"SYMMETRIC COMPUTATION METHOD:", 24, 342, scr::kBrown},
+        {"Euler steps on a pilot body followed", 24, 366, scr::kBrown},
+        {"by ortho or para symmetry.", 24, 390, scr::kBrown},
     };
     plain_row = 10;
     plain = "(comparison of ortho and para skeins)";
   } else {
     pictures::DrawParaSkein8(134, 110, 106, pictures::ParaSkein8Form::Title(&colours));
     texts = {
-        {"  SIMPLE 3D ORBITS", 270, 60, 14},
-        {"        WITH", 270, 95, 14},
-        {" 8 EQUAL-MASS BODIES", 262, 130, 14},
-        {"SIMPLE BUT VERY TYPICAL SKEINS:", 24, 200, 11},
-        {"the 2 polygons are two squares either", 24, 224, 11},
-        {"with same spin (ortho) or opposite", 24, 248, 11},
-        {"spin (para).", 24, 272, 11},
-        {"SYMMETRIC COMPUTATION METHOD:", 24, 310, 6},
-        {"Euler steps on a pilot body followed", 24, 334, 6},
-        {"by ortho or para symmetry.", 24, 358, 6},
-        {"Despite this precaution, some PARA", 24, 382, 6},
-        {"systems are unstable.", 24, 406, 6},
+        {"  SIMPLE 3D ORBITS", 270, 60, scr::kYellow},
+        {"        WITH", 270, 95, scr::kYellow},
+        {" 8 EQUAL-MASS BODIES", 262, 130, scr::kYellow},
+        {"SIMPLE BUT VERY TYPICAL SKEINS:", 24, 200, scr::kLightCyan},
+        {"the 2 polygons are two squares either", 24, 224, scr::kLightCyan},
+        {"with same spin (ortho) or opposite", 24, 248, scr::kLightCyan},
+        {"spin (para).", 24, 272, scr::kLightCyan},
+        {"SYMMETRIC COMPUTATION METHOD:", 24, 310, scr::kBrown},
+        {"Euler steps on a pilot body followed", 24, 334, scr::kBrown},
+        {"by ortho or para symmetry.", 24, 358, scr::kBrown},
+        {"Despite this precaution, some PARA", 24, 382, scr::kBrown},
+        {"systems are unstable.", 24, 406, scr::kBrown},
     };
     plain_row = 11;
     plain = "(comparison or ortho and para skeins)";
   }
   for (std::size_t i = 0; i < 3; ++i) kit::BigText(texts[i].text, 2, 1, texts[i].x, texts[i].y, texts[i].colour);
-  kit::PrintAt(plain_row, 36, plain, 14);
+  kit::PrintAt(plain_row, 36, plain, scr::kYellow);
   for (std::size_t i = 3; i < texts.size(); ++i) kit::BigText(texts[i].text, 2, 1, texts[i].x, texts[i].y, texts[i].colour);
   if (build.bodies == 6)
-    kit::PrintAt(28, 4, "F1:HELP", 10);
+    kit::PrintAt(28, 4, "F1:HELP", scr::kLightGreen);
   else
-    kit::BigText("F1: HELP", 1, 1, 24, 447, 10);
+    kit::BigText("F1: HELP", 1, 1, 24, 447, scr::kLightGreen);
 }
 
 void ShowCommonElementsPage(const Build& build) {
   scr::Clear();
   if (build.bodies == 6) {
-    kit::BigText("COMMON ELEMENTS", 2, 2, 160, 30, 14);
+    kit::BigText("COMMON ELEMENTS", 2, 2, 160, 30, scr::kYellow);
     PrintSections(7, {
         {"Initial configuration", {"Initial configuration as regular hexagon in equatorial plane"}},
         {"Ascensional speed",
@@ -150,9 +150,9 @@ void ShowCommonElementsPage(const Build& build) {
          {"In case of 6 bodies, symmetric computation becomes necessary at least for",
           "the PARA systems which are very sensitive to all variations. "}},
     });
-    kit::PrintAt(28, 1, "F1: HELP ", 10);
+    kit::PrintAt(28, 1, "F1: HELP ", scr::kLightGreen);
   } else {
-    kit::BigText("COMMON FEATURES", 2, 2, 160, 20, 14);
+    kit::BigText("COMMON FEATURES", 2, 2, 160, 20, scr::kYellow);
     PrintSections(5, {
         {"Initial configuration",
          {"Initial configuration is a regular octogon in equatorial plane which can be",
@@ -173,7 +173,7 @@ void ShowCommonElementsPage(const Build& build) {
           "PARA systems which are very sensitive to all variations and rounding errors.",
           "Despite this precaution, some systems remain unstable."}},
     });
-    kit::PrintAt(28, 1, "F1: HELP", 10);
+    kit::PrintAt(28, 1, "F1: HELP", scr::kLightGreen);
   }
 }
 

@@ -18,56 +18,21 @@ void RunOktrin() {
 
 namespace hexmar {
 
-namespace {
-
-// Labels of the main flow that the F6 and F7 handlers jump to.
-struct MenuLabel {};
-struct TableLabel {};
-
-}  // namespace
-
 void DrawCrossingCount(int count) {
   // 616..639 holds three characters: blanks paint their cells black.
   std::string text = scr::NumberText(count);
   if (text.size() < 3) text.append(3 - text.size(), ' ');
-  kit::DrawBigText(text, 1, 1, 616, 464, 7, 0);
+  kit::DrawBigText(text, 1, 1, 616, 464, scr::kLightGrey, scr::kBlack);
 }
 
-Program::Program(int bodies) : build(BuildFor(bodies)), N(bodies), colours(build.BodyColours()) {}
+Program::Program(int bodies)
+    : SystemProgram(BuildFor(bodies).menu, kHelpEntries, true),
+      build(BuildFor(bodies)),
+      N(bodies),
+      colours(build.BodyColours()) {}
 
-void Program::Run() {
-  AttachHelpKey(help_key);
-  scr::AttachHandler(
-      3,
-      [](void* self) {
-        auto& p = *static_cast<Program*>(self);
-        skeins::ShowCurrentConfiguration(p.N, p.state.positions, p.inclination, p.colours, skeins::EdgeStyle::kPlain);
-      },
-      this);
-  scr::AttachHandler(6, [](void*) { throw scr::JumpTo<MenuLabel>{}; });
-  scr::AttachHandler(7, [](void*) { throw scr::JumpTo<TableLabel>{}; });
-  kit::AttachNavigationKeys();
-  kit::AttachSpeedKeys(delay);
-  for (int f : {1, 8, 9, 10, 11, 12}) scr::Arm(f);
-
-  StartUp();
-  Step at = Step::kTable;
-  for (;;) {
-    try {
-      for (;;) {
-        if (at == Step::kTable) {
-          SystemTableStep();
-          at = Step::kMenu;
-        } else {
-          at = MenuStep();
-        }
-      }
-    } catch (const scr::JumpTo<TableLabel>&) {
-      at = Step::kTable;
-    } catch (const scr::JumpTo<MenuLabel>&) {
-      at = Step::kMenu;
-    }
-  }
+void Program::ShowFigure() {
+  skeincore::ShowCurrentConfiguration(N, state.positions, inclination, colours, skeincore::EdgeStyle::kPlain);
 }
 
 void Program::StartUp() {
@@ -87,60 +52,38 @@ void Program::SystemTableStep() {
   scr::SetTextRows(30);
   scr::Clear();
   SetSelectionKeysHelp(help_lines, help_point);
-  skeins::SelectSkeinSystem(*build.table, system);
+  skeincore::SelectSkeinSystem(*build.table, system);
 }
 
-Program::Step Program::MenuStep() {
+void Program::MenuScreen() {
   scr::LiftViewport();
   scr::Clear();
   scr::SetMode();
   scr::SetTextRows(30);
-  skeins::ChooseVisualisationMethod(build.menu, system.orbit_count, presentation_choice);
-  if (presentation_choice == 4) return Step::kTable;
-  PresentationSetUp();
-  switch (presentation_choice) {
-    case 1:
-      SimultaneousPresentation();
-      break;
-    case 2:
-      SuccessivePresentation();
-      break;
-    default:
-      RotationPresentation();
-      break;
-  }
-  return Step::kMenu;
 }
 
 void Program::PresentationSetUp() {
   SetIntroKeysHelp(help_lines, help_point);
-  for (int f : {11, 12, 3, 6, 7}) scr::Arm(f);
   colours = build.BodyColours();  // the title picture took the table for its own
-  skeins::ClearSystemState(N, state);
-  skeins::SetSystemInitialConditions(N, system.tangential_factor, system.ascensional_factor, state.positions,
-                                     state.pilot_velocity);
-  inclination = -20;
-  rot_oz = 0;
-  crossing_count = 0;
+  skeincore::ClearSystemState(N, state);
+  skeincore::SetSystemInitialConditions(N, system.tangential_factor, system.ascensional_factor, state.positions,
+                                        state.pilot_velocity);
   stop_flag = false;
   run_steps = 0;
-  delay.value = 16384;
 }
 
 void Program::SystemStep() {
   scr::Pump();
-  skeins::AdvanceSystem(N, system.kind, state, stop_flag);
+  skeincore::AdvanceSystem(N, system.kind, state, stop_flag);
   ++run_steps;
 }
 
-void Program::Delay() { kit::BusyDelay(delay.value, delay_work); }
-
 void Program::DrawHelpLabel() {
-  if (build.help_label) kit::DrawBigText("F1: HELP", 1, 1, 0, 463, 10, 0);
+  if (build.help_label) kit::DrawBigText("F1: HELP", 1, 1, 0, 463, scr::kLightGreen, scr::kBlack);
 }
 
 void Program::DrawCrossingLabel(std::string_view label, int x) {
-  kit::BigText(label, 1, 1, x, 464, 7);
+  kit::BigText(label, 1, 1, x, 464, scr::kLightGrey);
   DrawCrossingCount(crossing_count);
 }
 

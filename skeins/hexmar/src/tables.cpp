@@ -10,11 +10,11 @@ namespace hexmar {
 
 namespace {
 
-using skeins::SkeinKind;
-using skeins::SkeinSystem;
-using skeins::SystemCell;
-using skeins::SystemTable;
-using skeins::TableLine;
+using skeincore::SkeinKind;
+using skeincore::SkeinSystem;
+using skeincore::SystemCell;
+using skeincore::SystemTable;
+using skeincore::TableLine;
 
 constexpr int kTitleColour = scr::kYellow, kTextColour = scr::kLightGrey, kUnstableColour = scr::kDarkGrey;
 

@@ -12,7 +12,7 @@
 #include "kit/bigtext.h"
 #include "kit/help.h"
 #include "screen/program_fixture.h"
-#include "skeins/system.h"
+#include "skeincore/system.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ bool IsMenu(const Shot& s, int bodies) {
 // The system table with no cell highlighted: every cell frame grey.
 bool IsTableWithoutHighlight(const Shot& s, int bodies) {
   if (!TextAt(s, 2, 2, bodies == 6 ? "6 BODIES" : " 8 bodies", 14)) return false;
-  const skeins::SystemTable& t = bodies == 6 ? hexmar::HexmarSystemTable() : hexmar::OktrinSystemTable();
+  const skeincore::SystemTable& t = bodies == 6 ? hexmar::HexmarSystemTable() : hexmar::OktrinSystemTable();
   for (int r = 1; r <= t.rows; ++r)
     for (int x0 : {95, 372})
       if (s.At(x0, t.frame_step * r + t.frame_offset) != 7) return false;
@@ -445,7 +445,7 @@ TEST_F(Flow, RotationViewerTurnsTheRecordedOrbits) {
     EXPECT_EQ(v0.viewport.y2, 470);
     EXPECT_EQ(v0.Count(0, 234, 0, 639, 7), 406 * 8);  // no label at 0 degrees
     // One body per orbit in the viewer; the other bodies are not recorded.
-    const skeins::BodyColours colours = hexmar::BuildFor(c.bodies).BodyColours();
+    const skeincore::BodyColours colours = hexmar::BuildFor(c.bodies).BodyColours();
     const int orbits = c.bodies == 6 ? 3 : 8;
     for (int j = 1; j <= orbits; ++j) EXPECT_GT(v0.Count(colours.Of(j), 234, 8, 639, 470), 100) << j;
     if (c.bodies == 6) {
@@ -494,8 +494,8 @@ TEST_F(Flow, TheParadeIsRecordedForTheWholeRecordAndF7LeavesTheViewerForTheWhole
   EXPECT_FALSE(table.viewport.set);
   EXPECT_EQ(table.rows, 30);
   const auto fresh = Render(30, [] {
-    skeins::DrawSystemTable(hexmar::HexmarSystemTable());
-    skeins::DrawSystemCellFrames(hexmar::HexmarSystemTable(), 0);
+    skeincore::DrawSystemTable(hexmar::HexmarSystemTable());
+    skeincore::DrawSystemCellFrames(hexmar::HexmarSystemTable(), 0);
   });
   EXPECT_TRUE(SameRect(table, fresh, 0, 0, 639, 479));
 }

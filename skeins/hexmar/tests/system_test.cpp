@@ -11,13 +11,13 @@
 #include "screen/test_screen.h"
 #include "screen/testing.h"
 #include "screen_reader.h"
-#include "skeins/system.h"
+#include "skeincore/system.h"
 
 namespace {
 
-using skeins::SkeinKind;
-using skeins::SkeinState;
-using skeins::SkeinSystem;
+using skeincore::SkeinKind;
+using skeincore::SkeinState;
+using skeincore::SkeinSystem;
 
 struct RunResult {
   int steps = 0;
@@ -28,15 +28,15 @@ struct RunResult {
 // until the one that sets the stop flag (or `limit` steps).
 RunResult RunToClosure(int n, const SkeinSystem& system, int limit = 10000) {
   SkeinState s;
-  skeins::ClearSystemState(n, s);
-  skeins::SetSystemInitialConditions(n, system.tangential_factor, system.ascensional_factor, s.positions,
-                                     s.pilot_velocity);
+  skeincore::ClearSystemState(n, s);
+  skeincore::SetSystemInitialConditions(n, system.tangential_factor, system.ascensional_factor, s.positions,
+                                        s.pilot_velocity);
   RunResult result;
   bool stop = false;
   while (stop == 0 && result.steps < limit) {
-    skeins::AdvanceSystem(n, system.kind, s, stop);
+    skeincore::AdvanceSystem(n, system.kind, s, stop);
     ++result.steps;
-    if (skeins::PilotCrossedEquator(s.step_start_positions, s.positions)) ++result.crossings;
+    if (skeincore::PilotCrossedEquator(s.step_start_positions, s.positions)) ++result.crossings;
   }
   return result;
 }
@@ -44,7 +44,7 @@ RunResult RunToClosure(int n, const SkeinSystem& system, int limit = 10000) {
 TEST(SkeinSystemStep, EveryTableSystemButTheParadeClosesAfterItsKnownSteps) {
   struct Case {
     int n;
-    const skeins::SystemTable& table;
+    const skeincore::SystemTable& table;
     int cell, steps, crossings;
   };
   const auto& hexmar = hexmar::HexmarSystemTable();
@@ -67,12 +67,12 @@ TEST(SkeinSystemStep, TheParadeStaysInThePlaneAndNeverCloses) {
   for (const int n : {6, 8}) {
     const auto& table = n == 6 ? hexmar::HexmarSystemTable() : hexmar::OktrinSystemTable();
     SkeinState s;
-    skeins::SetSystemInitialConditions(n, 1, 0, s.positions, s.pilot_velocity);
+    skeincore::SetSystemInitialConditions(n, 1, 0, s.positions, s.pilot_velocity);
     bool stop = false;
     for (int step = 0; step < 5000; ++step) {
-      skeins::AdvanceSystem(n, table.cells[0].system.kind, s, stop);
+      skeincore::AdvanceSystem(n, table.cells[0].system.kind, s, stop);
       ASSERT_EQ(s.positions[1][3], 0) << n << " bodies, step " << step;
-      ASSERT_FALSE(skeins::PilotCrossedEquator(s.step_start_positions, s.positions));
+      ASSERT_FALSE(skeincore::PilotCrossedEquator(s.step_start_positions, s.positions));
     }
     EXPECT_EQ(stop, 0);
     // It keeps to the unit circle (the polygon turns as a rigid parade).
@@ -84,36 +84,36 @@ TEST(SkeinSystemStep, FirstStepNeverClosesAndTheFlagIsNeverCleared) {
   // Oktrin cell 9 closes within a few hundred steps of the start point.
   const SkeinSystem system = hexmar::OktrinSystemTable().cells[8].system;
   SkeinState s;
-  skeins::SetSystemInitialConditions(8, system.tangential_factor, system.ascensional_factor, s.positions,
-                                     s.pilot_velocity);
+  skeincore::SetSystemInitialConditions(8, system.tangential_factor, system.ascensional_factor, s.positions,
+                                        s.pilot_velocity);
   bool stop = false;
-  skeins::AdvanceSystem(8, system.kind, s, stop);
+  skeincore::AdvanceSystem(8, system.kind, s, stop);
   EXPECT_EQ(s.step_start_positions[1][3], 0);
   EXPECT_GT(s.positions[1][3], 0);
-  EXPECT_FALSE(skeins::PilotCrossedEquator(s.step_start_positions, s.positions));
+  EXPECT_FALSE(skeincore::PilotCrossedEquator(s.step_start_positions, s.positions));
   EXPECT_EQ(stop, 0);
   stop = true;
-  skeins::AdvanceSystem(8, system.kind, s, stop);
+  skeincore::AdvanceSystem(8, system.kind, s, stop);
   EXPECT_EQ(stop, 1);
 }
 
 TEST(SkeinSystemStep, ClosureNeedsAnUpwardCrossingNearTheStartPoint) {
   const int n = 6;
-  skeins::BodyPositions start{}, now{};
+  skeincore::BodyPositions start{}, now{};
   const double cx = std::cos(kit::kPi / n), cy = std::sin(kit::kPi / n);
   start[1] = {0, cx, cy, -0.001};
   now[1] = {0, cx + 0.05, cy + 0.05, 0.001};
-  EXPECT_TRUE(skeins::SystemClosureTest(n, start, now));
+  EXPECT_TRUE(skeincore::SystemClosureTest(n, start, now));
   now[1][1] = cx + 0.09;  // 0.0081 + 0.0025 > 0.01
-  EXPECT_FALSE(skeins::SystemClosureTest(n, start, now));
+  EXPECT_FALSE(skeincore::SystemClosureTest(n, start, now));
   now[1] = {0, cx, cy, 0.001};
   start[1][3] = 0;  // from the plane: no crossing
-  EXPECT_FALSE(skeins::SystemClosureTest(n, start, now));
+  EXPECT_FALSE(skeincore::SystemClosureTest(n, start, now));
   start[1][3] = 0.002;  // above to above
-  EXPECT_FALSE(skeins::SystemClosureTest(n, start, now));
+  EXPECT_FALSE(skeincore::SystemClosureTest(n, start, now));
   start[1][3] = 0.001;  // downwards
   now[1][3] = -0.001;
-  EXPECT_FALSE(skeins::SystemClosureTest(n, start, now));
+  EXPECT_FALSE(skeincore::SystemClosureTest(n, start, now));
 }
 
 TEST(SkeinSystemStep, LaunchOnThePolygonTurnedByHalfItsAngle) {
@@ -125,7 +125,7 @@ TEST(SkeinSystemStep, LaunchOnThePolygonTurnedByHalfItsAngle) {
     SkeinState s;
     for (auto& body : s.positions) body.fill(-7);
     const double t = 0.6, a = 0.7;
-    skeins::SetSystemInitialConditions(c.n, t, a, s.positions, s.pilot_velocity);
+    skeincore::SetSystemInitialConditions(c.n, t, a, s.positions, s.pilot_velocity);
     for (int i = 1; i <= c.n; ++i) {
       const double angle = (2 * i - 1) * kit::kPi / c.n;
       EXPECT_NEAR(s.positions[i][1], std::cos(angle), 1e-11) << c.n << "/" << i;
@@ -149,11 +149,11 @@ TEST(SkeinSystemStep, OrthoKeepsBothPolygonsTurningTogether) {
     const SkeinSystem system = table.cells[3].system;  // an ortho skein
     ASSERT_EQ(system.kind, SkeinKind::kOrtho);
     SkeinState s;
-    skeins::SetSystemInitialConditions(n, system.tangential_factor, system.ascensional_factor, s.positions,
-                                       s.pilot_velocity);
+    skeincore::SetSystemInitialConditions(n, system.tangential_factor, system.ascensional_factor, s.positions,
+                                          s.pilot_velocity);
     bool stop = false;
     for (int step = 1; step <= 400; ++step) {
-      skeins::AdvanceSystem(n, system.kind, s, stop);
+      skeincore::AdvanceSystem(n, system.kind, s, stop);
       if (step % 50 != 0) continue;
       const auto& p1 = s.positions[1];
       const double r = std::hypot(p1[1], p1[2]);
@@ -178,11 +178,11 @@ TEST(SkeinSystemStep, ParaMirrorsTheOddPolygonAboutTheXAxis) {
     const SkeinSystem system = table.cells[table.rows + 1].system;  // the second para cell
     ASSERT_EQ(system.kind, SkeinKind::kPara);
     SkeinState s;
-    skeins::SetSystemInitialConditions(n, system.tangential_factor, system.ascensional_factor, s.positions,
-                                       s.pilot_velocity);
+    skeincore::SetSystemInitialConditions(n, system.tangential_factor, system.ascensional_factor, s.positions,
+                                          s.pilot_velocity);
     bool stop = false;
     for (int step = 1; step <= 600; ++step) {
-      skeins::AdvanceSystem(n, system.kind, s, stop);
+      skeincore::AdvanceSystem(n, system.kind, s, stop);
       const auto& p1 = s.positions[1];
       for (int q = 2; q <= n; q += 2) {
         const auto& odd = s.positions[n - q + 1];
@@ -206,14 +206,14 @@ TEST(SkeinSystemStep, ParaMirrorsTheOddPolygonAboutTheXAxis) {
 TEST(SkeinSystemStep, TheStepLeavesItsStepStartInputsAlone) {
   const SkeinSystem system = hexmar::HexmarSystemTable().cells[6].system;
   SkeinState s;
-  skeins::SetSystemInitialConditions(6, system.tangential_factor, system.ascensional_factor, s.positions,
-                                     s.pilot_velocity);
+  skeincore::SetSystemInitialConditions(6, system.tangential_factor, system.ascensional_factor, s.positions,
+                                        s.pilot_velocity);
   bool stop = false;
-  for (int i = 0; i < 10; ++i) skeins::AdvanceSystem(6, system.kind, s, stop);
-  skeins::SaveStepStart(6, s);
-  skeins::ComputeDistancesFromPilot(6, s.step_start_positions, s.pilot_distances);
+  for (int i = 0; i < 10; ++i) skeincore::AdvanceSystem(6, system.kind, s, stop);
+  skeincore::SaveStepStart(6, s);
+  skeincore::ComputeDistancesFromPilot(6, s.step_start_positions, s.pilot_distances);
   const SkeinState before = s;
-  skeins::SymmetricSystemStep(6, system.kind, s, stop);
+  skeincore::SymmetricSystemStep(6, system.kind, s, stop);
   EXPECT_EQ(s.step_start_positions, before.step_start_positions);
   EXPECT_EQ(s.step_start_velocity, before.step_start_velocity);
   EXPECT_EQ(s.pilot_distances, before.pilot_distances);
@@ -224,15 +224,15 @@ TEST(SkeinSystemStep, TheStepLeavesItsStepStartInputsAlone) {
 
 TEST(SkeinSystemState, SaveAndClearTouchOnlyBodiesOneToN) {
   SkeinState s;
-  for (int i = 0; i <= skeins::kMaxBodies; ++i)
+  for (int i = 0; i <= skeincore::kMaxBodies; ++i)
     for (int k = 0; k <= 3; ++k) s.positions[i][k] = 10 * i + k;
   s.pilot_velocity = {-1, 1, 2, 3};
-  skeins::SaveStepStart(6, s);
+  skeincore::SaveStepStart(6, s);
   EXPECT_EQ(s.step_start_positions[6][3], 63);
   EXPECT_EQ(s.step_start_positions[7][1], 0);
   EXPECT_EQ(s.step_start_positions[1][0], 0);
-  EXPECT_EQ(s.step_start_velocity, (skeins::PilotVector{0, 1, 2, 3}));
-  skeins::ClearSystemState(6, s);
+  EXPECT_EQ(s.step_start_velocity, (skeincore::PilotVector{0, 1, 2, 3}));
+  skeincore::ClearSystemState(6, s);
   for (int i = 1; i <= 6; ++i)
     for (int k = 1; k <= 3; ++k) {
       EXPECT_EQ(s.positions[i][k], 0);
@@ -240,18 +240,18 @@ TEST(SkeinSystemState, SaveAndClearTouchOnlyBodiesOneToN) {
     }
   EXPECT_EQ(s.positions[7][1], 71);
   EXPECT_EQ(s.positions[3][0], 30);
-  EXPECT_EQ(s.pilot_velocity, (skeins::PilotVector{-1, 0, 0, 0}));
-  EXPECT_EQ(s.step_start_velocity, (skeins::PilotVector{0, 0, 0, 0}));
+  EXPECT_EQ(s.pilot_velocity, (skeincore::PilotVector{-1, 0, 0, 0}));
+  EXPECT_EQ(s.step_start_velocity, (skeincore::PilotVector{0, 0, 0, 0}));
 }
 
 TEST(SkeinSystemState, BodyCountMustBeEvenAndFitTheArrays) {
   SkeinState s;
-  for (const int n : {0, 5, 7, skeins::kMaxBodies + 2}) {
-    EXPECT_THROW(skeins::SaveStepStart(n, s), std::out_of_range) << n;
-    EXPECT_THROW(skeins::ParaSymmetry(n, 1, s.positions), std::out_of_range) << n;
-    EXPECT_THROW(skeins::SetSystemInitialConditions(n, 1, 0, s.positions, s.pilot_velocity), std::out_of_range) << n;
+  for (const int n : {0, 5, 7, skeincore::kMaxBodies + 2}) {
+    EXPECT_THROW(skeincore::SaveStepStart(n, s), std::out_of_range) << n;
+    EXPECT_THROW(skeincore::ParaSymmetry(n, 1, s.positions), std::out_of_range) << n;
+    EXPECT_THROW(skeincore::SetSystemInitialConditions(n, 1, 0, s.positions, s.pilot_velocity), std::out_of_range) << n;
   }
-  EXPECT_NO_THROW(skeins::SetSystemInitialConditions(skeins::kMaxBodies, 1, 0, s.positions, s.pilot_velocity));
+  EXPECT_NO_THROW(skeincore::SetSystemInitialConditions(skeincore::kMaxBodies, 1, 0, s.positions, s.pilot_velocity));
 }
 
 TEST(SkeinSystemTables, CellsHoldTheirLaunchingFactorsInTheirPrecision) {
@@ -271,16 +271,16 @@ TEST(SkeinSystemTables, CellsHoldTheirLaunchingFactorsInTheirPrecision) {
     EXPECT_EQ(oktrin.cells[cell - 1].selectable, !unstable) << cell;
     EXPECT_EQ(oktrin.cells[cell - 1].system.kind, cell <= 7 ? SkeinKind::kOrtho : SkeinKind::kPara) << cell;
   }
-  EXPECT_EQ(skeins::KindName(SkeinKind::kOrtho), "Ortho");
-  EXPECT_EQ(skeins::KindName(SkeinKind::kPara), "Para");
+  EXPECT_EQ(skeincore::KindName(SkeinKind::kOrtho), "Ortho");
+  EXPECT_EQ(skeincore::KindName(SkeinKind::kPara), "Para");
 }
 
 TEST(SkeinSystemTables, CursorKeys) {
-  using skeins::TableKey;
+  using skeincore::TableKey;
   const auto& hexmar = hexmar::HexmarSystemTable();
   const auto& oktrin = hexmar::OktrinSystemTable();
   struct Case {
-    const skeins::SystemTable& table;
+    const skeincore::SystemTable& table;
     std::vector<std::string> keys;
     int cell;
     TableKey last;
@@ -304,15 +304,15 @@ TEST(SkeinSystemTables, CursorKeys) {
       {oktrin, {scr::key::kRight, scr::key::kRight, scr::key::kEnter}, 8, TableKey::kAccepted},
   };
   for (const auto& c : cases) {
-    skeins::SystemCursor cursor;
+    skeincore::SystemCursor cursor;
     TableKey last = TableKey::kMoved;
-    for (const auto& key : c.keys) last = skeins::ApplySystemTableKey(c.table, key, cursor);
+    for (const auto& key : c.keys) last = skeincore::ApplySystemTableKey(c.table, key, cursor);
     EXPECT_EQ(cursor.cell, c.cell) << c.keys.size() << " keys";
     EXPECT_EQ(last, c.last) << c.keys.size() << " keys";
   }
   // Hexmar ignores a refused Enter: the highlight stays.
-  skeins::SystemCursor cursor{1, 1, 0};
-  EXPECT_EQ(skeins::ApplySystemTableKey(hexmar, scr::key::kEnter, cursor), TableKey::kRefused);
+  skeincore::SystemCursor cursor{1, 1, 0};
+  EXPECT_EQ(skeincore::ApplySystemTableKey(hexmar, scr::key::kEnter, cursor), TableKey::kRefused);
   EXPECT_EQ(cursor.row, 1);
 }
 
@@ -322,10 +322,10 @@ class SkeinSystemScreen : public ::testing::Test {
     scr::testing::StartHeadless();
     scr::SetMode();
     scr::SetTextRows(30);
-    read_ = std::make_unique<skeins::testing::ScreenReader>();
+    read_ = std::make_unique<skeincore::testing::ScreenReader>();
   }
   std::string Text(int row, int column, int length) const { return read_->Text(row, column, length); }
-  static int Colour(int row, int column, int length) { return skeins::testing::ScreenReader::Colour(row, column, length); }
+  static int Colour(int row, int column, int length) { return skeincore::testing::ScreenReader::Colour(row, column, length); }
   static int At(int x, int y) { return scr::ReadPixel(x, y); }
   // The colour of a three-box frame whose outer box starts at (x, y), read on its
   // top edges; -1 when the three boxes differ.
@@ -336,20 +336,20 @@ class SkeinSystemScreen : public ::testing::Test {
   static void PressAll(std::initializer_list<std::string> keys) {
     for (const auto& k : keys) scr::testing::Press(k);
   }
-  std::unique_ptr<skeins::testing::ScreenReader> read_;
+  std::unique_ptr<skeincore::testing::ScreenReader> read_;
 };
 
 TEST_F(SkeinSystemScreen, CrossingCountDrawnOnlyWhenItChanges) {
-  skeins::BodyPositions start{}, now{};
+  skeincore::BodyPositions start{}, now{};
   int count = 11;
   start[1][3] = 0;
   now[1][3] = 0.1;
-  skeins::CountEquatorialCrossings(start, now, count);  // from the plane: nothing
+  skeincore::CountEquatorialCrossings(start, now, count);  // from the plane: nothing
   EXPECT_EQ(count, 11);
   EXPECT_EQ(Colour(30, 78, 3), 0);
   start[1][3] = 0.1;
   now[1][3] = -0.1;
-  skeins::CountEquatorialCrossings(start, now, count);
+  skeincore::CountEquatorialCrossings(start, now, count);
   EXPECT_EQ(count, 12);
   EXPECT_EQ(Text(30, 78, 3), " 12");
   EXPECT_EQ(Colour(30, 78, 3), 7);
@@ -357,18 +357,18 @@ TEST_F(SkeinSystemScreen, CrossingCountDrawnOnlyWhenItChanges) {
   count = 2;
   start[1][3] = -0.1;
   now[1][3] = 0.1;
-  skeins::CountEquatorialCrossings(start, now, count);
+  skeincore::CountEquatorialCrossings(start, now, count);
   EXPECT_EQ(Text(30, 78, 2), " 3");
   EXPECT_EQ(Text(30, 80, 1), "2");  // " 12" was three characters wide
   now[1][3] = -0.2;
-  skeins::CountEquatorialCrossings(start, now, count);
+  skeincore::CountEquatorialCrossings(start, now, count);
   EXPECT_EQ(count, 3);  // below to below
 }
 
 TEST_F(SkeinSystemScreen, HexmarTableAcceptsTheHighlightedCell) {
   SkeinSystem chosen{SkeinKind::kOrtho, -1, -1, -1, -1};
   PressAll({scr::key::kEnter, scr::key::kRight, scr::key::kRight, scr::key::kDown, scr::key::kEnter});
-  EXPECT_EQ(skeins::SelectSkeinSystem(hexmar::HexmarSystemTable(), chosen), 7);
+  EXPECT_EQ(skeincore::SelectSkeinSystem(hexmar::HexmarSystemTable(), chosen), 7);
   EXPECT_EQ(chosen.kind, SkeinKind::kPara);
   EXPECT_EQ(chosen.tangential_factor, double(0.642655f));
   EXPECT_EQ(chosen.ascensional_factor, 0.7830113);
@@ -400,7 +400,7 @@ TEST_F(SkeinSystemScreen, HexmarTableAcceptsTheHighlightedCell) {
 TEST_F(SkeinSystemScreen, NothingIsWrittenUntilACellIsAccepted) {
   SkeinSystem chosen{SkeinKind::kOrtho, -1, -1, -1, -1};
   PressAll({scr::key::kEnter, scr::key::kDown});  // then the keys run out
-  EXPECT_THROW(skeins::SelectSkeinSystem(hexmar::HexmarSystemTable(), chosen), scr::ProgramEnd);
+  EXPECT_THROW(skeincore::SelectSkeinSystem(hexmar::HexmarSystemTable(), chosen), scr::ProgramEnd);
   EXPECT_EQ(chosen.tangential_factor, -1);
   EXPECT_EQ(chosen.orbit_count, -1);
   EXPECT_EQ(FrameColour(95, 80 - 22), 14);  // Down highlighted cell 1
@@ -410,7 +410,7 @@ TEST_F(SkeinSystemScreen, OktrinTableRefusesUnstableCellsAndRedrawsWithoutHighli
   SkeinSystem chosen;
   // Cell 10 (para, row 3) is unstable: Enter takes the highlight away.
   PressAll({scr::key::kRight, scr::key::kRight, scr::key::kDown, scr::key::kDown, scr::key::kEnter});
-  EXPECT_THROW(skeins::SelectSkeinSystem(hexmar::OktrinSystemTable(), chosen), scr::ProgramEnd);
+  EXPECT_THROW(skeincore::SelectSkeinSystem(hexmar::OktrinSystemTable(), chosen), scr::ProgramEnd);
   for (int r = 1; r <= 7; ++r)
     for (const int x : {95, 372}) EXPECT_EQ(FrameColour(x, 48 * r + 10), 7) << r << "," << x;
   EXPECT_EQ(Text(2, 2, 9), " 8 bodies");
@@ -426,7 +426,7 @@ TEST_F(SkeinSystemScreen, OktrinTableRefusesUnstableCellsAndRedrawsWithoutHighli
   scr::Clear();
   PressAll({scr::key::kRight, scr::key::kRight, scr::key::kDown, scr::key::kDown, scr::key::kEnter,
             scr::key::kDown, scr::key::kEnter});
-  EXPECT_EQ(skeins::SelectSkeinSystem(hexmar::OktrinSystemTable(), chosen), 11);
+  EXPECT_EQ(skeincore::SelectSkeinSystem(hexmar::OktrinSystemTable(), chosen), 11);
   EXPECT_EQ(chosen.tangential_factor, double(0.56036f));
   EXPECT_EQ(chosen.orbit_count, 8);
   EXPECT_EQ(FrameColour(372, 48 * 4 + 10), 14);
@@ -435,7 +435,7 @@ TEST_F(SkeinSystemScreen, OktrinTableRefusesUnstableCellsAndRedrawsWithoutHighli
 TEST_F(SkeinSystemScreen, PresentationMenu) {
   int choice = 0;
   scr::testing::Press(scr::key::kEnter);
-  skeins::ChooseVisualisationMethod(hexmar::BuildFor(6).menu, 1, choice);
+  skeincore::ChooseVisualisationMethod(hexmar::BuildFor(6).menu, 1, choice);
   EXPECT_EQ(choice, 1);
   EXPECT_EQ(Text(8, 19, 37), "Simultaneous drawing for the 6 bodies");
   EXPECT_EQ(Text(10, 19, 28), "Drawing of the common orbit ");
@@ -450,7 +450,7 @@ TEST_F(SkeinSystemScreen, PresentationMenu) {
   EXPECT_EQ(At(200, 140), 7);
 
   struct Case {
-    skeins::VisualisationMenuForm form;
+    skeincore::VisualisationMenuForm form;
     int orbits;
     std::vector<std::string> keys;
     int choice;
@@ -458,7 +458,7 @@ TEST_F(SkeinSystemScreen, PresentationMenu) {
   } cases[] = {
       {hexmar::BuildFor(8).menu, 8, {scr::key::kDown, scr::key::kDown}, 3,
        "Successive drawing of 8 orbits"},
-      {skeins::VisualisationMenuForm{4, 136, 86, false}, 2, {scr::key::kUp, "x"}, 1,  // the four-body form
+      {skeincore::VisualisationMenuForm{4, 136, 86, false}, 2, {scr::key::kUp, "x"}, 1,  // the four-body form
        "Successive drawing of 2 orbits"},
       {hexmar::BuildFor(6).menu, 6, std::vector<std::string>(6, scr::key::kDown), 4,
        "Successive drawing of 6 orbits"},
@@ -466,7 +466,7 @@ TEST_F(SkeinSystemScreen, PresentationMenu) {
   for (auto& c : cases) {
     c.keys.push_back(scr::key::kEnter);
     for (const auto& k : c.keys) scr::testing::Press(k);
-    skeins::ChooseVisualisationMethod(c.form, c.orbits, choice);
+    skeincore::ChooseVisualisationMethod(c.form, c.orbits, choice);
     EXPECT_EQ(choice, c.choice) << c.row10;
     EXPECT_EQ(Text(10, 19, 31), std::string(c.row10) + " ");
     EXPECT_EQ(Text(8, 48, 8), std::to_string(c.form.bodies) + " bodies");

@@ -153,7 +153,7 @@ const std::array<PrinciplePage, 6> kPages = {{
 
 const PrinciplePage& Principles(int page) { return kPages.at(page - 1); }
 
-void ShowSkeinTitlePage(skeins::BodyColours& colours) {
+void ShowSkeinTitlePage(skeincore::BodyColours& colours) {
   scr::SetMode();
   for (int i = 0; i <= 6; i += 2) scr::BoxOutline(i, i, 639 - i, 479 - i, scr::kYellow);
   pictures::DrawOrthoSkein(120, 114, 0, pictures::OrthoSkeinForm::Title(&colours));
@@ -162,23 +162,23 @@ void ShowSkeinTitlePage(skeins::BodyColours& colours) {
     int x, y, colour;
   };
   static constexpr Text kTexts[] = {
-      {"   ORTHO SKEINS", 268, 40, 14},
-      {"  or", 356, 68, 7},
-      {"BALL WINDED ORBITS", 268, 100, 14},
-      {"with an even number", 260, 130, 7},
-      {"of equal-mass bodies", 252, 160, 7},
-      {"Two parallel planar and polygonal", 16, 220, 11},
-      {"configurations, rotating with the", 16, 244, 11},
-      {"same spin around a common axis, are", 16, 268, 11},
-      {"periodically crossing each other;", 16, 292, 11},
-      {"they behave as mutually transparent", 16, 316, 11},
-      {"attractors.", 16, 340, 11},
-      {"INTEGRATION METHOD: The behavior of", 16, 372, 6},
-      {"the chosen pilot body is applied to", 13, 396, 6},
-      {"the other ones in strict symmetry.", 16, 420, 6},
+      {"   ORTHO SKEINS", 268, 40, scr::kYellow},
+      {"  or", 356, 68, scr::kLightGrey},
+      {"BALL WINDED ORBITS", 268, 100, scr::kYellow},
+      {"with an even number", 260, 130, scr::kLightGrey},
+      {"of equal-mass bodies", 252, 160, scr::kLightGrey},
+      {"Two parallel planar and polygonal", 16, 220, scr::kLightCyan},
+      {"configurations, rotating with the", 16, 244, scr::kLightCyan},
+      {"same spin around a common axis, are", 16, 268, scr::kLightCyan},
+      {"periodically crossing each other;", 16, 292, scr::kLightCyan},
+      {"they behave as mutually transparent", 16, 316, scr::kLightCyan},
+      {"attractors.", 16, 340, scr::kLightCyan},
+      {"INTEGRATION METHOD: The behavior of", 16, 372, scr::kBrown},
+      {"the chosen pilot body is applied to", 13, 396, scr::kBrown},
+      {"the other ones in strict symmetry.", 16, 420, scr::kBrown},
   };
   for (const Text& t : kTexts) kit::BigText(t.text, 2, 1, t.x, t.y, t.colour);
-  kit::BigText("F1: Help", 1, 1, 16, 447, 10);
+  kit::BigText("F1: Help", 1, 1, 16, 447, scr::kLightGreen);
 }
 
 void ShowSkeinPrinciples() {
@@ -188,16 +188,16 @@ void ShowSkeinPrinciples() {
   for (int p = 1; p <= 6; ++p) {
     const PrinciplePage& page = Principles(p);
     if (p > 1) scr::Clear();
-    scr::SetTextColour(14);
+    scr::SetTextColour(scr::kYellow);
     scr::Locate(1, 1);
     scr::Print(scr::Cp437(page.heading));
-    scr::SetTextColour(7);
+    scr::SetTextColour(scr::kLightGrey);
     int row = 3;
     for (const char* line : page.rows) {
       scr::Locate(row++, 1);
       scr::Print(scr::Cp437(line));
     }
-    if (page.help_label) kit::BigText("F1: Help", 1, 1, 0, 463, 10);
+    if (page.help_label) kit::BigText("F1: Help", 1, 1, 0, 463, scr::kLightGreen);
     kit::WaitSpaceBar();
   }
 }

@@ -27,17 +27,17 @@ void Program::Delay() {
 void Program::SimultaneousPresentation() {
   scr::Arm(1);
   SetGeneralHelp(help_lines);
-  kit::DrawBigText("F1: Help", 1, 1, 0, 471, 10, 0);
-  skeins::DrawBodiesThreeViews(N, state.positions, inclination, colours);
+  kit::DrawBigText("F1: Help", 1, 1, 0, 471, scr::kLightGreen, scr::kBlack);
+  skeincore::DrawBodiesThreeViews(N, state.positions, inclination, colours);
   kit::WaitSpaceBar();
-  skeins::ShowCurrentConfiguration(N, state.positions, inclination, colours);
+  skeincore::ShowCurrentConfiguration(N, state.positions, inclination, colours);
   kit::WaitSpaceBar();
-  skeins::DrawBodiesThreeViews(N, state.positions, inclination, colours);
+  skeincore::DrawBodiesThreeViews(N, state.positions, inclination, colours);
   SetDrawingHelp(help_lines);
   do {
     SkeinStep();
     CountCrossing();
-    skeins::DrawTrailThreeViews(N, state.positions, inclination, colours);
+    skeincore::DrawTrailThreeViews(N, state.positions, inclination, colours);
     Delay();
   } while (!stop_flag);
   kit::WaitSpaceBar();
@@ -51,12 +51,12 @@ void Program::SuccessivePresentation() {
     crossing_count = 0;
     delay.value = 16384;
     LaunchSetUp();
-    skeins::DrawBodiesThreeViews(N, state.positions, inclination, colours);
+    skeincore::DrawBodiesThreeViews(N, state.positions, inclination, colours);
     SetDrawingHelp(help_lines);
     do {
       SkeinStep();
       CountCrossing();
-      skeins::DrawBodyTrailThreeViews(body, state.positions, inclination, colours);
+      skeincore::DrawBodyTrailThreeViews(body, state.positions, inclination, colours);
       Delay();
     } while (!stop_flag);
     // The key that ends the wait stays pending: the menu reads it.
@@ -70,13 +70,13 @@ void Program::RotationPresentation() {
 
   // The record of bodies 1..orbits, records 0..ClosureStepCount, replacing any
   // earlier one, taken from the memory budget.
-  orbit_record = skeins::StoredPath();
+  orbit_record = skeincore::StoredPath();
   budget.Give(record_bytes);
   record_bytes = 0;
   const long bytes = 3L * 2 * geometry.orbits * (static_cast<long>(closure_step_count) + 1);
   budget.Take(bytes);
   record_bytes = bytes;
-  orbit_record = skeins::StoredPath(geometry.orbits, closure_step_count);
+  orbit_record = skeincore::StoredPath(geometry.orbits, closure_step_count);
   stop_flag = false;
   int t = 0;
   LaunchSetUp();
@@ -85,7 +85,7 @@ void Program::RotationPresentation() {
   // perspective, no delay. Writing past the last record is a trapped error.
   do {
     SkeinStep();
-    skeins::DrawTrailTwoViews(geometry.orbits, state.positions, colours);
+    skeincore::DrawTrailTwoViews(geometry.orbits, state.positions, colours);
     for (int o = 1; o <= geometry.orbits; ++o) orbit_record.Record(o, t, state.positions[o]);
     t = t + 1;
   } while (!stop_flag);
@@ -97,12 +97,12 @@ void Program::RotationPresentation() {
   rot_oz = 0;
   for (;;) {
     scr::Clear();
-    scr::SetTextColour(7);
-    if (inclination != 0) skeins::PrintDoubleSize(RotationLabel("OY", inclination), 1, 60, 7);
-    if (rot_oz != 0) skeins::PrintDoubleSize(RotationLabel("OZ", rot_oz), 3, 60, 7);
+    scr::SetTextColour(scr::kLightGrey);
+    if (inclination != 0) skeincore::PrintDoubleSize(RotationLabel("OY", inclination), 1, 60, 7);
+    if (rot_oz != 0) skeincore::PrintDoubleSize(RotationLabel("OZ", rot_oz), 3, 60, 7);
     // Records 0..t - 1, those written: the memorisation run's 0..ClosureStepCount - 1
     // unless the skein changed since (F6 from the catalogue) and closed earlier.
-    skeins::DrawRotatedOrbits(geometry.orbits, 0, t - 1, inclination, rot_oz, orbit_record, colours);
+    skeincore::DrawRotatedOrbits(geometry.orbits, 0, t - 1, inclination, rot_oz, orbit_record, colours);
     TurnViewer(scr::WaitKey(), inclination, rot_oz);
   }
 }

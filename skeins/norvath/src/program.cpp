@@ -8,8 +8,8 @@
 #include "kit/bigtext.h"
 #include "kit/text.h"
 #include "screen/screen.h"
-#include "skeins/catalogue.h"
-#include "skeins/launch_search.h"
+#include "skeincore/catalogue.h"
+#include "skeincore/launch_search.h"
 
 void RunNorvath() {
   norvath::Program program;
@@ -19,10 +19,6 @@ void RunNorvath() {
 namespace norvath {
 
 namespace {
-
-// Labels of the main flow that the F6 and F7 handlers jump to.
-struct MenuLabel {};
-struct CatalogueLabel {};
 
 // The sum of two of the program's 16-bit integers.
 int AddInt16(int a, int b) {
@@ -65,7 +61,7 @@ void CrossingLabel::Draw(int count) {
   const int length = static_cast<int>(text.size());
   // Blanks paint their whole cells black: they cover what remains of a longer label.
   if (length < length_) text.append(static_cast<std::size_t>(length_ - length), ' ');
-  kit::DrawBigText(text, 1, 1, 270, 472, 7, 0);
+  kit::DrawBigText(text, 1, 1, 270, 472, scr::kLightGrey, scr::kBlack);
   length_ = length;
 }
 
@@ -89,11 +85,10 @@ void Program::Run() {
       3,
       [](void* self) {
         auto& p = *static_cast<Program*>(self);
-        skeins::ShowCurrentConfiguration(p.N, p.state.positions, p.inclination, p.colours);
+        skeincore::ShowCurrentConfiguration(p.N, p.state.positions, p.inclination, p.colours);
       },
       this);
-  scr::AttachHandler(6, [](void*) { throw scr::JumpTo<MenuLabel>{}; });
-  scr::AttachHandler(7, [](void*) { throw scr::JumpTo<CatalogueLabel>{}; });
+  skeincore::AttachJumpKeys();
   kit::AttachNavigationKeys();
   kit::AttachSpeedKeys(delay);
   for (int f : {1, 7, 8, 9, 10}) scr::Arm(f);
@@ -122,9 +117,9 @@ void Program::Run() {
             break;
         }
       }
-    } catch (const scr::JumpTo<CatalogueLabel>&) {
+    } catch (const scr::JumpTo<skeincore::ChoiceLabel>&) {
       at = Step::kCatalogue;
-    } catch (const scr::JumpTo<MenuLabel>&) {
+    } catch (const scr::JumpTo<skeincore::MenuLabel>&) {
       at = Step::kMenu;
     } catch (const std::exception&) {
       ErrorTrap();
@@ -154,11 +149,11 @@ void Program::TitleStep() {
   ShowSkeinPrinciples();
 }
 
-void Program::LaunchSetUp() { skeins::LaunchSkein(N, launch.vt, launch.va, state, stop_flag); }
+void Program::LaunchSetUp() { skeincore::LaunchSkein(N, launch.vt, launch.va, state, stop_flag); }
 
 void Program::SkeinStep() {
   scr::Pump();
-  skeins::AdvanceSkein(N, state, stop_flag);
+  skeincore::AdvanceSkein(N, state, stop_flag);
 }
 
 void Program::CatalogueStep() {
@@ -167,20 +162,20 @@ void Program::CatalogueStep() {
   LiftViewport();
   SetCatalogueHelp(help_lines);
   crossing_count = 0;
-  skeins::SelectSkeinFromCatalogue(N, increment);
+  skeincore::SelectSkeinFromCatalogue(N, increment);
 
   SetPreparationHelp(help_lines);
-  geometry = skeins::FindSkeinGeometry(N, increment);
-  skeins::ShowSkeinGeometry(N, increment, geometry);
+  geometry = skeincore::FindSkeinGeometry(N, increment);
+  skeincore::ShowSkeinGeometry(N, increment, geometry);
   scr::Arm(7);
-  skeins::FindLaunchingParameters(N, increment, geometry.crossings, launch, state);
+  skeincore::FindLaunchingParameters(N, increment, geometry.crossings, launch, state);
 
   // The memorisation run: the orbit once to its closure, nothing drawn, to size
   // its recording.
   LaunchSetUp();
   stop_flag = false;
   closure_step_count = 0;
-  const double kb_per_step = skeins::Int16Product(6, geometry.orbits) / 1000.0;
+  const double kb_per_step = skeincore::Int16Product(6, geometry.orbits) / 1000.0;
   do {
     SkeinStep();
     if (closure_step_count == INT32_MAX) throw std::overflow_error("Overflow");
@@ -188,7 +183,7 @@ void Program::CatalogueStep() {
     memorisation_need = closure_step_count * kb_per_step;
   } while (!stop_flag);
 
-  scr::SetTextColour(12);
+  scr::SetTextColour(scr::kLightRed);
   scr::Locate(27, 1);
   if (free_memory_kb - 10 >= memorisation_need) {
     rotation_available = true;
@@ -213,11 +208,11 @@ Program::Step Program::MenuStep() {
   // viewport in place.
   LiftViewport();
   scr::Clear();
-  skeins::ShowSkeinGeometry(N, increment, geometry);
-  kit::BigText("METHODS OF PRESENTATION", 2, 1, 116, 236, 14);
-  kit::BigText("F1: Help", 1, 1, 0, 463, 10);
+  skeincore::ShowSkeinGeometry(N, increment, geometry);
+  kit::BigText("METHODS OF PRESENTATION", 2, 1, 116, 236, scr::kYellow);
+  kit::BigText("F1: Help", 1, 1, 0, 463, scr::kLightGreen);
 
-  scr::SetTextColour(7);
+  scr::SetTextColour(scr::kLightGrey);
   scr::Locate(18, 15);
   scr::Print("Simultaneous drawing for the", false);
   scr::PrintNumber(N, false);
@@ -262,18 +257,10 @@ Program::Step Program::MenuStep() {
   scr::Locate(1, 40);
   scr::Print("Frontwards inclination of OZ:" + scr::NumberText(std::abs(inclination)));
 
-  switch (presentation_choice) {
-    case 1:
-      SimultaneousPresentation();
-      break;
-    case 2:
-      SuccessivePresentation();
-      break;
-    default:
-      if (!rotation_available) return Step::kCatalogue;
-      RotationPresentation();  // left only through the function keys
-      break;
-  }
+  // The rotation, when it is not available, goes back to the catalogue; once
+  // started it is left only through the function keys.
+  if (presentation_choice == 3 && !rotation_available) return Step::kCatalogue;
+  Present(presentation_choice);
   return Step::kMenu;
 }
 
@@ -281,8 +268,8 @@ void Program::DrawingScreen() {
   scr::Clear();
   scr::SetMode();
   scr::SetTextRows(60);
-  kit::BigText("F1: Help", 1, 1, 0, 471, 10);
-  scr::SetTextColour(7);
+  kit::BigText("F1: Help", 1, 1, 0, 471, scr::kLightGreen);
+  scr::SetTextColour(scr::kLightGrey);
   scr::Locate(1, 1);
   scr::Print("Configuration with" + scr::NumberText(N) + " bodies");
   scr::Locate(2, 1);

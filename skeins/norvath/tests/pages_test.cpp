@@ -95,7 +95,7 @@ TEST(Principles, SixPagesInTheirRowsWithNothingOnTheBottomRows) {
 TEST(TitlePage, FramesPictureAndTextsOverTheScreenAsItStands) {
   scr::testing::StartHeadless();
   scr::SetMode();
-  skeins::BodyColours colours = skeins::CatalogueColours();
+  skeincore::BodyColours colours = skeincore::CatalogueColours();
   norvath::ShowSkeinTitlePage(colours);
   const scr::testing::Snapshot f = scr::testing::CurrentScreen();
   for (int i : {0, 2, 4, 6}) {

@@ -16,7 +16,7 @@
 #include "screen/screen.h"
 #include "screen/test_screen.h"
 #include "screen/testing.h"
-#include "skeins/three_view.h"
+#include "skeincore/three_view.h"
 
 namespace fs = std::filesystem;
 
@@ -226,8 +226,8 @@ TEST_F(Norvath, TheViewerTurnsTheRecordingAndLabelsItsAngles) {
                             "idle\nsnap cat.png\nkey F10\n");
   EXPECT_EQ(r.status, 0);
   const Snapshot v[] = {Snap("v0.png"), Snap("v1.png"), Snap("v2.png"), Snap("v3.png")};
-  const Snapshot oy5 = Render(60, [] { skeins::PrintDoubleSize(scr::Cp437("Rot OY=5°"), 1, 60, 7); });
-  const Snapshot oz5 = Render(60, [] { skeins::PrintDoubleSize(scr::Cp437("Rot OZ=5°"), 3, 60, 7); });
+  const Snapshot oy5 = Render(60, [] { skeincore::PrintDoubleSize(scr::Cp437("Rot OY=5°"), 1, 60, 7); });
+  const Snapshot oz5 = Render(60, [] { skeincore::PrintDoubleSize(scr::Cp437("Rot OZ=5°"), 3, 60, 7); });
 
   EXPECT_EQ(v[0].Count(0, 472, 0, 639, 31), 168 * 32);  // no label at 0 degrees
   EXPECT_TRUE(SameRect(v[1], oy5, 472, 0, 639, 15));    // one Up: 5 degrees

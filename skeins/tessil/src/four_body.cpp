@@ -5,7 +5,7 @@
 #include "kit/geometry.h"
 #include "kit/help.h"
 #include "screen/screen.h"
-#include "skeins/three_view.h"
+#include "skeincore/three_view.h"
 
 namespace tessil {
 
@@ -18,7 +18,7 @@ constexpr int kStepsAfterClosure = 30;
 
 // 1-based views of the state for the kit's 0-based distance table.
 struct PositionRows {
-  const skeins::BodyPositions& p;
+  const skeincore::BodyPositions& p;
   const double* operator[](int i) const { return &p[i + 1][1]; }
 };
 struct DistanceRows {
@@ -28,8 +28,8 @@ struct DistanceRows {
 
 }  // namespace
 
-void SetFourBodyInitialConditions(skeins::SkeinKind kind, double tangential, double ascensional,
-                                  skeins::BodyPositions& positions, skeins::BodyPositions& velocities) {
+void SetFourBodyInitialConditions(skeincore::SkeinKind kind, double tangential, double ascensional,
+                                  skeincore::BodyPositions& positions, skeincore::BodyPositions& velocities) {
   for (int i = 1; i <= kBodies; ++i) {
     positions[i][1] = std::cos((i - 1) * kit::kPi / 2);
     positions[i][2] = std::sin((i - 1) * kit::kPi / 2);
@@ -41,14 +41,14 @@ void SetFourBodyInitialConditions(skeins::SkeinKind kind, double tangential, dou
     velocities[i][3] = i % 2 == 1 ? ascensional * vc : -ascensional * vc;
     velocities[i][1] = std::cos((i - 1) * kit::kPi / 2 + kit::kHalfPi) * tangential * vc;
     velocities[i][2] = std::sin((i - 1) * kit::kPi / 2 + kit::kHalfPi) * tangential * vc;
-    if (kind == skeins::SkeinKind::kPara && i % 2 == 0) {
+    if (kind == skeincore::SkeinKind::kPara && i % 2 == 0) {
       velocities[i][1] = -velocities[i][1];
       velocities[i][2] = -velocities[i][2];
     }
   }
 }
 
-void ComputePairDistances(const skeins::BodyPositions& positions, PairDistanceTable& distances) {
+void ComputePairDistances(const skeincore::BodyPositions& positions, PairDistanceTable& distances) {
   DistanceRows rows{distances};
   kit::ComputeDistances(kBodies, PositionRows{positions}, rows);
 }
@@ -77,7 +77,7 @@ void AdvanceFourBodies(FourBodyState& s) {
   FourBodyEulerStep(s);
 }
 
-bool ClosureWatch::Update(const skeins::BodyPosition& body1) {
+bool ClosureWatch::Update(const skeincore::BodyPosition& body1) {
   steps_done = steps_done + 1;
   const double x = body1[1], y = body1[2], z = body1[3];
   const double r2 = x * x + y * y + z * z;
@@ -96,25 +96,25 @@ bool ClosureWatch::Update(const skeins::BodyPosition& body1) {
 
 namespace {
 
-constexpr int kLabelColour = 14, kRadiusColour = 9, kTextColour = 7;
+constexpr int kLabelColour = scr::kYellow, kRadiusColour = scr::kLightBlue, kTextColour = scr::kLightGrey;
 
-skeins::SystemCell Cell(skeins::SkeinKind kind, double t, double a, int orbits, int steps,
-                        std::initializer_list<std::string_view> text) {
-  skeins::SystemCell cell{{kind, t, a, orbits, steps}, {}, true};
+skeincore::SystemCell Cell(skeincore::SkeinKind kind, double t, double a, int orbits, int steps,
+                           std::initializer_list<std::string_view> text) {
+  skeincore::SystemCell cell{{kind, t, a, orbits, steps}, {}, true};
   for (const std::string_view line : text) cell.lines.push_back({line, kTextColour});
   return cell;
 }
 
-std::vector<skeins::TableLine> RowLabel(std::string_view increment, std::string_view value,
-                                        std::string_view radius) {
+std::vector<skeincore::TableLine> RowLabel(std::string_view increment, std::string_view value,
+                                           std::string_view radius) {
   return {{"  POLAR", kLabelColour}, {increment, kLabelColour}, {value, kLabelColour}, {radius, kRadiusColour}};
 }
 
-skeins::SystemTable MakeTable() {
-  using skeins::SkeinKind;
+skeincore::SystemTable MakeTable() {
+  using skeincore::SkeinKind;
   constexpr SkeinKind O = SkeinKind::kOrtho, P = SkeinKind::kPara;
   auto f = [](float v) { return double(v); };
-  skeins::SystemTable t;
+  skeincore::SystemTable t;
   t.title = "4 BODIES";
   t.para_header = "PARA SYSTEMS ";
   t.row_labels = {
@@ -151,30 +151,30 @@ skeins::SystemTable MakeTable() {
 
 }  // namespace
 
-const skeins::SystemTable& TessilSystemTable() {
-  static const skeins::SystemTable table = MakeTable();
+const skeincore::SystemTable& TessilSystemTable() {
+  static const skeincore::SystemTable table = MakeTable();
   return table;
 }
 
 // ---------------------------------------------------------------------------
 // The tetrahedron
 
-void DrawTetrahedronLines(const skeins::BodyPositions& p, int inclination, int colour) {
-  using skeins::SkeinView;
-  using skeins::ThreeViewLayout;
+void DrawTetrahedronLines(const skeincore::BodyPositions& p, int inclination, int colour) {
+  using skeincore::SkeinView;
+  using skeincore::ThreeViewLayout;
   for (int i = 1; i <= kBodies; ++i)
     for (int j = 1; j <= kBodies; ++j)
       for (const SkeinView view : {SkeinView::kAbove, SkeinView::kFront, SkeinView::kPerspective}) {
-        const skeins::ViewPoint a = ThreeViewLayout::Project(view, p[i], inclination);
-        const skeins::ViewPoint b = ThreeViewLayout::Project(view, p[j], inclination);
+        const skeincore::ViewPoint a = ThreeViewLayout::Project(view, p[i], inclination);
+        const skeincore::ViewPoint b = ThreeViewLayout::Project(view, p[j], inclination);
         scr::Line(a.ix, a.iy, b.ix, b.iy, colour);
       }
 }
 
-void DrawTetrahedron(const skeins::BodyPositions& positions, int inclination) {
-  DrawTetrahedronLines(positions, inclination, 7);
+void DrawTetrahedron(const skeincore::BodyPositions& positions, int inclination) {
+  DrawTetrahedronLines(positions, inclination, scr::kLightGrey);
   kit::WaitSpaceBar();
-  DrawTetrahedronLines(positions, inclination, 0);
+  DrawTetrahedronLines(positions, inclination, scr::kBlack);
 }
 
 }  // namespace tessil

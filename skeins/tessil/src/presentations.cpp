@@ -13,19 +13,19 @@ namespace tessil {
 namespace {
 
 void DrawCrossingLabel(int x, int y, int count) {
-  kit::DrawBigText(std::string(kCrossingLabel), 1, 1, x, y, 7, 0);
-  kit::DrawBigText(scr::NumberText(count), 1, 1, 616, 464, 7, 0);
+  kit::DrawBigText(std::string(kCrossingLabel), 1, 1, x, y, scr::kLightGrey, scr::kBlack);
+  kit::DrawBigText(scr::NumberText(count), 1, 1, 616, 464, scr::kLightGrey, scr::kBlack);
 }
 
 }  // namespace
 
 void Program::SimultaneousPresentation() {
   scr::Clear();
-  skeins::DrawBodiesThreeViews(kBodies, state.positions, inclination, colours);
+  skeincore::DrawBodiesThreeViews(kBodies, state.positions, inclination, colours);
   kit::WaitSpaceBar();
   DrawTetrahedron(state.positions, inclination);
   kit::WaitSpaceBar();
-  skeins::DrawBodiesThreeViews(kBodies, state.positions, inclination, colours);
+  skeincore::DrawBodiesThreeViews(kBodies, state.positions, inclination, colours);
 
   watch = ClosureWatch();
   SetDrawingKeysHelp(help_lines, help_point);
@@ -35,13 +35,13 @@ void Program::SimultaneousPresentation() {
   do {
     FourBodyStep();
     CountCrossing();
-    skeins::DrawTrailThreeViews(kBodies, state.positions, inclination, colours);
+    skeincore::DrawTrailThreeViews(kBodies, state.positions, inclination, colours);
     Delay();
     over = watch.Update(state.positions[1]);
   } while (!over);
 
   // The radii in grey, whatever colour was printed last.
-  scr::SetTextColour(7);
+  scr::SetTextColour(scr::kLightGrey);
   scr::Locate(1, 50);
   scr::Print(scr::Using("Radius mini =#.####", {std::sqrt(watch.radius_min2)}));
   scr::Locate(2, 50);
@@ -54,14 +54,14 @@ void Program::SuccessivePresentation() {
   // Every body in turn on the same picture: the trails add up.
   for (int b = 1; b <= kBodies; ++b) {
     Restart();
-    skeins::DrawBodiesThreeViews(kBodies, state.positions, inclination, colours);
+    skeincore::DrawBodiesThreeViews(kBodies, state.positions, inclination, colours);
     SetDrawingKeysHelp(help_lines, help_point);
     crossing_count = 0;
     DrawCrossingLabel(350, 463, crossing_count);
     for (int s = 1; s <= system.step_count; ++s) {
       FourBodyStep();
       CountCrossing();
-      skeins::DrawBodyTrailThreeViews(b, state.positions, inclination, colours);
+      skeincore::DrawBodyTrailThreeViews(b, state.positions, inclination, colours);
       Delay();
     }
     // Any key goes on; it stays pending for the next key read.
@@ -73,20 +73,20 @@ void Program::RotationPresentation() {
   scr::SetMode();
   scr::SetTextRows(60);
   SetRotationKeysHelp(help_lines, help_point);
-  orbit_record = skeins::StoredPath(system.orbit_count, system.step_count);
+  orbit_record = skeincore::StoredPath(system.orbit_count, system.step_count);
   scr::Clear();
 
   // The recording, at full speed and without the perspective: one body per orbit,
   // records 1..step_count.
   for (int s = 1; s <= system.step_count; ++s) {
     FourBodyStep();
-    skeins::DrawTrailTwoViews(system.orbit_count, state.positions, colours);
+    skeincore::DrawTrailTwoViews(system.orbit_count, state.positions, colours);
     for (int j = 1; j <= system.orbit_count; ++j) orbit_record.Record(j, s, state.positions[j]);
   }
 
   // The viewer: the right part redrawn after every key, the two left views kept;
   // back to the menu, which lifts the viewport.
-  skeins::RunRotationViewer(system.orbit_count, system.step_count, orbit_record, colours, 5, inclination, rot_oz);
+  skeincore::RunRotationViewer(system.orbit_count, system.step_count, orbit_record, colours, 5, inclination, rot_oz);
 }
 
 }  // namespace tessil

@@ -14,53 +14,16 @@ namespace tessil {
 
 namespace {
 
-// Labels of the main flow that the F6 and F7 handlers jump to.
-struct MenuLabel {};
-struct TableLabel {};
-
 // The presentation menu: four bodies, the title at (136, 86), no help label.
-constexpr skeins::VisualisationMenuForm kMenuForm{4, 136, 86, false};
+constexpr skeincore::VisualisationMenuForm kMenuForm{4, 136, 86, false};
 
 }  // namespace
 
-skeins::BodyColours FourBodyColours() { return skeins::BodyColours::PerBody({9, 10, 12, 14}); }
+skeincore::BodyColours FourBodyColours() { return skeincore::BodyColours::PerBody({9, 10, 12, 14}); }
 
-Program::Program() = default;
+Program::Program() : SystemProgram(kMenuForm, kHelpEntries, false) {}
 
-void Program::Run() {
-  AttachHelpKey(help_key);
-  scr::AttachHandler(
-      3,
-      [](void* self) {
-        auto& p = *static_cast<Program*>(self);
-        DrawTetrahedron(p.state.positions, p.inclination);
-      },
-      this);
-  scr::AttachHandler(6, [](void*) { throw scr::JumpTo<MenuLabel>{}; });
-  scr::AttachHandler(7, [](void*) { throw scr::JumpTo<TableLabel>{}; });
-  kit::AttachNavigationKeys();
-  kit::AttachSpeedKeys(delay);
-  for (int f : {1, 8, 9, 10}) scr::Arm(f);
-
-  StartUp();
-  Step at = Step::kTable;
-  for (;;) {
-    try {
-      for (;;) {
-        if (at == Step::kTable) {
-          SystemTableStep();
-          at = Step::kMenu;
-        } else {
-          at = MenuStep();
-        }
-      }
-    } catch (const scr::JumpTo<TableLabel>&) {
-      at = Step::kTable;
-    } catch (const scr::JumpTo<MenuLabel>&) {
-      at = Step::kMenu;
-    }
-  }
-}
+void Program::ShowFigure() { DrawTetrahedron(state.positions, inclination); }
 
 void Program::StartUp() {
   SetIntroKeysHelp(help_lines, help_point);
@@ -79,40 +42,20 @@ void Program::SystemTableStep() {
   scr::LiftViewport();
   SetSelectionKeysHelp(help_lines, help_point);
   scr::Clear();
-  skeins::SelectSkeinSystem(TessilSystemTable(), system);
+  skeincore::SelectSkeinSystem(TessilSystemTable(), system);
 }
 
-Program::Step Program::MenuStep() {
+void Program::MenuScreen() {
   SetSelectionKeysHelp(help_lines, help_point);
   scr::Clear();
   scr::LiftViewport();
   scr::SetMode();
   scr::SetTextRows(30);
-  skeins::ChooseVisualisationMethod(kMenuForm, system.orbit_count, presentation_choice);
-  if (presentation_choice == 4) return Step::kTable;
-  PresentationSetUp();
-  switch (presentation_choice) {
-    case 1:
-      SimultaneousPresentation();
-      break;
-    case 2:
-      SuccessivePresentation();
-      break;
-    default:
-      RotationPresentation();
-      break;
-  }
-  return Step::kMenu;
 }
 
 void Program::PresentationSetUp() {
   SetIntroKeysHelp(help_lines, help_point);
-  for (int f : {11, 12, 3, 6, 7}) scr::Arm(f);
   Restart();
-  inclination = -20;
-  rot_oz = 0;
-  crossing_count = 0;
-  delay.value = 16384;
   colours = FourBodyColours();  // the title picture took the table for its own
 }
 
@@ -129,9 +72,7 @@ void Program::FourBodyStep() {
 }
 
 void Program::CountCrossing() {
-  skeins::CountEquatorialCrossings(state.step_start_positions, state.positions, crossing_count);
+  skeincore::CountEquatorialCrossings(state.step_start_positions, state.positions, crossing_count);
 }
-
-void Program::Delay() { kit::BusyDelay(delay.value, delay_work); }
 
 }  // namespace tessil

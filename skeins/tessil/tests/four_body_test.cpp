@@ -13,17 +13,17 @@
 
 namespace {
 
-using skeins::SkeinKind;
+using skeincore::SkeinKind;
 using tessil::FourBodyState;
 using tessil::kBodies;
 
-FourBodyState Launch(const skeins::SkeinSystem& s) {
+FourBodyState Launch(const skeincore::SkeinSystem& s) {
   FourBodyState st;
   tessil::SetFourBodyInitialConditions(s.kind, s.tangential_factor, s.ascensional_factor, st.positions, st.velocities);
   return st;
 }
 
-const skeins::SkeinSystem& Cell(int c) { return tessil::TessilSystemTable().cells.at(c - 1).system; }
+const skeincore::SkeinSystem& Cell(int c) { return tessil::TessilSystemTable().cells.at(c - 1).system; }
 
 TEST(FourBodyLaunch, SquareAndSpeedsOfBothKinds) {
   const double vc = std::sqrt((2 * std::sqrt(2.0) + 1) / 4);
@@ -36,7 +36,7 @@ TEST(FourBodyLaunch, SquareAndSpeedsOfBothKinds) {
     tessil::SetFourBodyInitialConditions(kind, 0.5, 0.25, st.positions, st.velocities);
     const double square[5][2] = {{}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     for (int i = 1; i <= kBodies; ++i) {
-      const std::string what = std::string(skeins::KindName(kind)) + " body " + std::to_string(i);
+      const std::string what = std::string(skeincore::KindName(kind)) + " body " + std::to_string(i);
       EXPECT_NEAR(st.positions[i][1], square[i][0], 1e-11) << what;
       EXPECT_NEAR(st.positions[i][2], square[i][1], 1e-11) << what;
       EXPECT_EQ(st.positions[i][3], 0) << what;
@@ -131,7 +131,7 @@ TEST(SimultaneousRun, RadiiOfTheRowsBelowTheUnitRadius) {
 
 TEST(ClosureWatch, NothingClosesInTheFirstHundredSteps) {
   tessil::ClosureWatch watch;
-  const skeins::BodyPosition at_start = {0, 1, 0, 0};
+  const skeincore::BodyPosition at_start = {0, 1, 0, 0};
   for (int s = 1; s <= 100; ++s) {
     EXPECT_FALSE(watch.Update(at_start));
     EXPECT_FALSE(watch.closed) << s;
@@ -169,7 +169,7 @@ TEST(TrivialCircle, StaysInThePlaneAndItsFixedRunsStopShortOfATurn) {
 }
 
 TEST(SystemTable, TenSystemsInTheirCells) {
-  const skeins::SystemTable& t = tessil::TessilSystemTable();
+  const skeincore::SystemTable& t = tessil::TessilSystemTable();
   ASSERT_EQ(t.cells.size(), 10u);
   EXPECT_EQ(t.rows, 5);
   EXPECT_EQ(t.title, "4 BODIES");

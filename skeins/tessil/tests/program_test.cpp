@@ -12,13 +12,13 @@
 #include "kit/bigtext.h"
 #include "kit/help.h"
 #include "screen/program_fixture.h"
-#include "skeins/three_view.h"
+#include "skeincore/three_view.h"
 #include "tessil/program.h"
 
 namespace {
 
-using skeins::SkeinView;
-using skeins::ThreeViewLayout;
+using skeincore::SkeinView;
+using skeincore::ThreeViewLayout;
 
 // A screen captured with the program's state at the moment.
 struct Shot : scr::testing::Snapshot {
@@ -27,7 +27,7 @@ struct Shot : scr::testing::Snapshot {
   scr::ViewportState viewport;
   std::string help_first;
   kit::HelpWindowPoint help_point;
-  skeins::BodyPositions positions{};
+  skeincore::BodyPositions positions{};
   scr::TrapState f6 = scr::TrapState::kDisarmed;
   int record_x1_0 = -1, record_last = -1;
 };

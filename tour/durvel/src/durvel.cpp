@@ -206,7 +206,7 @@ void SetComparisonHelpText(kit::HelpLines& lines) {
 void Durvel::MethodMain() {
   // Every key is attached now; F6 is armed only once a comparison is ready to run.
   kit::AttachHelpKey(help_key);
-  scr::AttachHandler(6, [](void*) { throw scr::JumpTo<RepeatComparison>{}; });
+  kit::AttachJumpKey<RepeatComparison>(6);
   kit::AttachNavigationKeys();
   for (const int f : {1, 8, 9, 10}) scr::Arm(f);
   comparison = Comparison{};

@@ -93,7 +93,7 @@ void Talmec::ApproachesMain() {
   kit::AttachHelpKey(help_key);
   kit::AttachNavigationKeys();
   // In this program F8 goes back to its own review page.
-  scr::AttachHandler(8, [](void*) { throw scr::JumpTo<ReviewPageLabel>{}; });
+  kit::AttachJumpKey<ReviewPageLabel>(8);
   for (const int f : {1, 9, 8, 10}) scr::Arm(f);
 
   for (;;) {

@@ -71,16 +71,10 @@ void ShowFigureUntilKey(std::span<const kit::Segment> segments, std::span<const 
 // Keys and labels of the main flow.
 
 // Labels of the main flow: catch scr::JumpTo<MenuEntry> around the menu (F7)
-// and scr::JumpTo<RunEntry> around a run's start (F6).
+// and scr::JumpTo<RunEntry> around a run's start (F6); kit::AttachJumpKey
+// attaches the keys.
 struct MenuEntry {};
 struct RunEntry {};
-
-// Attaches to `fkey` a handler that jumps to `Label`. The key stays held from the
-// jump until the program arms it again.
-template <class Label>
-void AttachJumpKey(int fkey) {
-  scr::AttachHandler(fkey, [](void*) { throw scr::JumpTo<Label>{}; });
-}
 
 // Arms the keys in order. A press remembered while a key was held runs its
 // handler at once, before the next key is armed.

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "kit/help.h"
-#include "skeins/system.h"
-#include "skeins/three_view.h"
+#include "skeincore/system.h"
+#include "skeincore/three_view.h"
 
 namespace hexmar {
 
@@ -18,8 +18,8 @@ constexpr int kHelpEntries = 20;
 struct Build {
   int bodies = 6;
   std::array<int, 9> colours{};  // body i in entry i
-  const skeins::SystemTable* table = nullptr;
-  skeins::VisualisationMenuForm menu;
+  const skeincore::SystemTable* table = nullptr;
+  skeincore::VisualisationMenuForm menu;
   // "F1: HELP" enlarged at (0, 463) on the presentation screens.
   bool help_label = true;
   // The simultaneous presentation's crossing label and its place; the successive
@@ -33,7 +33,7 @@ struct Build {
   bool blank_count_before_body = false;
   double rot_oz_step = 5;  // degrees about OZ per Left or Right in the viewer
 
-  skeins::BodyColours BodyColours() const;
+  skeincore::BodyColours BodyColours() const;
 };
 
 // The builds by body count: 6 (Hexmar) and 8 (Oktrin); std::out_of_range otherwise.
@@ -45,7 +45,7 @@ inline constexpr std::string_view kFrenchCrossingLabel = "Nombre de traversées 
 // The title page over the screen as it stands (the mode set, not cleared, when it
 // is already set); returns without waiting. The para-skein picture takes the
 // colours table for its own colours.
-void ShowTwoPolygonTitlePage(const Build& build, skeins::BodyColours& colours);
+void ShowTwoPolygonTitlePage(const Build& build, skeincore::BodyColours& colours);
 // The page of the features common to all systems, on a cleared screen; returns
 // without waiting.
 void ShowCommonElementsPage(const Build& build);

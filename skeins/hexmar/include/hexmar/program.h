@@ -7,12 +7,10 @@
 #include <string>
 
 #include "hexmar/pages.h"
-#include "kit/help.h"
-#include "kit/keys.h"
-#include "skeins/integration.h"
-#include "skeins/replay.h"
-#include "skeins/system.h"
-#include "skeins/three_view.h"
+#include "skeincore/integration.h"
+#include "skeincore/main_flow.h"
+#include "skeincore/system.h"
+#include "skeincore/three_view.h"
 
 // The programs' main flows; all their state lives inside the call.
 void RunHexmar();
@@ -29,55 +27,36 @@ constexpr int kRecordedStepsMax = 4000;
 void DrawCrossingCount(int count);
 
 // The whole state of one run of the program.
-struct Program {
+struct Program : skeincore::SystemProgram {
   explicit Program(int bodies);
-  // The key handlers hold pointers into the program.
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
 
-  void Run();
-
-  // Resume points of the main flow: the targets of F7 and F6.
-  enum class Step { kTable, kMenu };
-  void StartUp();
-  void SystemTableStep();
-  // The menu and the chosen presentation; the step to go on with.
-  Step MenuStep();
-  void PresentationSetUp();
-
-  void SimultaneousPresentation();
-  void SuccessivePresentation();
-  void RotationPresentation();
-
+  // The steps of the main flow (program.cpp).
+  void StartUp() override;
+  void ShowFigure() override;
+  void SystemTableStep() override;
+  void MenuScreen() override;
+  void PresentationSetUp() override;
   // One step of a run: the key pump, then the step-start copy, the distances and
   // the symmetric system step.
   void SystemStep();
-  void Delay();
   void DrawHelpLabel();
   void DrawCrossingLabel(std::string_view label, int x);
 
+  // The presentations (presentations.cpp).
+  // All bodies at once to the closure, then the radii of the pilot's orbit.
+  void SimultaneousPresentation() override;
+  // Every body in turn to the closure, on the same picture.
+  void SuccessivePresentation() override;
+  // The orbits recorded to the closure (or kRecordedStepsMax), then turned.
+  void RotationPresentation() override;
+
   const Build& build;
   const int N;
-  skeins::BodyColours colours;
-  skeins::SkeinState state;
-  skeins::SkeinSystem system;  // the accepted system of the table
+  skeincore::BodyColours colours;
+  skeincore::SkeinState state;
   bool stop_flag = false;
-  int crossing_count = 0;
-  int run_steps = 0;  // steps of the current run
-
-  kit::HelpLines help_lines = kit::HelpLines(kHelpEntries);
-  kit::HelpWindowPoint help_point;
-  kit::HelpKey help_key{&help_lines, kit::kPositionedHelp, &help_point};
-  kit::DelayCount delay;
-  double delay_work = 1;
-
-  int presentation_choice = 1;
-  int inclination = -20;  // the perspective's tilt; the viewer's turn about OY
-  double rot_oz = 0;      // the viewer's turn about OZ
   double radius_min2 = 1, radius_max2 = 1;
-
-  skeins::StoredPath orbit_record;
-  int recorded_steps = 0;
+  int recorded_steps = 0;  // records of the rotation presentation
 };
 
 }  // namespace hexmar

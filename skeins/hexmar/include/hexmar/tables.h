@@ -1,12 +1,12 @@
 // The system tables of the two builds.
 #pragma once
 
-#include "skeins/system.h"
+#include "skeincore/system.h"
 
 namespace hexmar {
 
 // The ten systems of six bodies and the fourteen of eight (three of them unstable).
-const skeins::SystemTable& HexmarSystemTable();
-const skeins::SystemTable& OktrinSystemTable();
+const skeincore::SystemTable& HexmarSystemTable();
+const skeincore::SystemTable& OktrinSystemTable();
 
 }  // namespace hexmar

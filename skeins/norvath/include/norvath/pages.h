@@ -3,7 +3,7 @@
 #pragma once
 
 #include "kit/help.h"
-#include "skeins/three_view.h"
+#include "skeincore/three_view.h"
 
 namespace norvath {
 
@@ -12,7 +12,7 @@ constexpr int kHelpEntries = 20;
 
 // Draws the title page over the screen as it stands (the mode is set, not
 // cleared, when it is already set); returns without waiting.
-void ShowSkeinTitlePage(skeins::BodyColours& colours);
+void ShowSkeinTitlePage(skeincore::BodyColours& colours);
 // Shows the six pages of principles, each ended by the space bar.
 void ShowSkeinPrinciples();
 

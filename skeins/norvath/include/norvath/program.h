@@ -11,10 +11,12 @@
 #include "kit/help.h"
 #include "kit/keys.h"
 #include "norvath/pages.h"
-#include "skeins/geometry.h"
-#include "skeins/integration.h"
-#include "skeins/replay.h"
-#include "skeins/three_view.h"
+#include "screen/screen.h"
+#include "skeincore/geometry.h"
+#include "skeincore/integration.h"
+#include "skeincore/main_flow.h"
+#include "skeincore/replay.h"
+#include "skeincore/three_view.h"
 
 // The program's main flow; all its state lives inside the call.
 void RunNorvath();
@@ -23,7 +25,7 @@ namespace norvath {
 
 // The help window: 22 entries scanned, integer coordinates, 15 columns right of
 // the centre.
-inline constexpr kit::HelpForm kHelpForm{22, false, true, 16, true, 1};
+inline constexpr kit::HelpForm kHelpForm{22, false, true, 16, true, scr::kBlue};
 
 // The memory the program may use for its probe array and its recordings: a fixed
 // budget, the same on every machine, so the probe finds 601 KB free.
@@ -78,7 +80,7 @@ void TurnViewer(const std::string& key, int& rot_oy, int& rot_oz);
 std::string RotationLabel(const char* axis, int angle);
 
 // The whole state of one run of the program.
-struct Program {
+struct Program : skeincore::Presentations {
   Program();
   // The key handlers hold pointers into the program.
   Program(const Program&) = delete;
@@ -108,17 +110,17 @@ struct Program {
   void Delay();
 
   void DrawingScreen();
-  void SimultaneousPresentation();
-  void SuccessivePresentation();
-  void RotationPresentation();
+  void SimultaneousPresentation() override;
+  void SuccessivePresentation() override;
+  void RotationPresentation() override;
 
   // The skein.
   int N = 4;
-  skeins::PolarIncrement increment;  // ND/DD
-  skeins::SkeinGeometry geometry;    // orbits, lobes, crossings
-  skeins::LaunchingParameters launch;
-  skeins::BodyColours colours = skeins::CatalogueColours();
-  skeins::SkeinState state;
+  skeincore::PolarIncrement increment;  // ND/DD
+  skeincore::SkeinGeometry geometry;    // orbits, lobes, crossings
+  skeincore::LaunchingParameters launch;
+  skeincore::BodyColours colours = skeincore::CatalogueColours();
+  skeincore::SkeinState state;
   bool stop_flag = false;  // set at the closure of the run
 
   kit::HelpLines help_lines = kit::HelpLines(kHelpEntries);
@@ -140,7 +142,7 @@ struct Program {
   int crossing_count = 0;
   CrossingLabel crossing_label;
 
-  skeins::StoredPath orbit_record;
+  skeincore::StoredPath orbit_record;
   long record_bytes = 0;
 };
 

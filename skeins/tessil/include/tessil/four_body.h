@@ -9,8 +9,8 @@
 
 #include <array>
 
-#include "skeins/integration.h"
-#include "skeins/system.h"
+#include "skeincore/integration.h"
+#include "skeincore/system.h"
 
 namespace tessil {
 
@@ -22,10 +22,10 @@ using PairDistanceTable = std::array<std::array<double, kBodies + 1>, kBodies + 
 // The state of the four bodies. Velocities use the position layout: body i has
 // (vx, vy, vz) in entries 1..3.
 struct FourBodyState {
-  skeins::BodyPositions positions{};
-  skeins::BodyPositions velocities{};
-  skeins::BodyPositions step_start_positions{};
-  skeins::BodyPositions step_start_velocities{};
+  skeincore::BodyPositions positions{};
+  skeincore::BodyPositions velocities{};
+  skeincore::BodyPositions step_start_positions{};
+  skeincore::BodyPositions step_start_velocities{};
   PairDistanceTable pair_distances{};
 };
 
@@ -33,11 +33,11 @@ struct FourBodyState {
 // (bodies 2 and 4 clockwise in a para system), ascensional x vc upwards for bodies
 // 1 and 3 and downwards for 2 and 4, vc being the circular speed of the square.
 // Sets every component of bodies 1..4.
-void SetFourBodyInitialConditions(skeins::SkeinKind kind, double tangential, double ascensional,
-                                  skeins::BodyPositions& positions, skeins::BodyPositions& velocities);
+void SetFourBodyInitialConditions(skeincore::SkeinKind kind, double tangential, double ascensional,
+                                  skeincore::BodyPositions& positions, skeincore::BodyPositions& velocities);
 
 // The table of the pairwise distances of bodies 1..4.
-void ComputePairDistances(const skeins::BodyPositions& positions, PairDistanceTable& distances);
+void ComputePairDistances(const skeincore::BodyPositions& positions, PairDistanceTable& distances);
 
 // One semi-implicit Euler step of dt = 0.01 of every body from the step-start
 // positions, velocities and distances; the order of the bodies does not matter.
@@ -58,17 +58,17 @@ struct ClosureWatch {
   int closing_step = 0;  // the step on which the orbit closed (0 before)
 
   // Takes body 1 after a step; true once the run is over.
-  bool Update(const skeins::BodyPosition& body1);
+  bool Update(const skeincore::BodyPosition& body1);
 };
 
 // The ten systems of the table: ortho cells 1..5, para cells 6..10, each with its
 // recorded orbits and the step count of the successive and rotation presentations.
-const skeins::SystemTable& TessilSystemTable();
+const skeincore::SystemTable& TessilSystemTable();
 
 // The F3 figure: every ordered pair of bodies joined in the three views, in grey;
 // after the space bar the same lines again in black.
-void DrawTetrahedron(const skeins::BodyPositions& positions, int inclination);
+void DrawTetrahedron(const skeincore::BodyPositions& positions, int inclination);
 // One pass of it in a colour.
-void DrawTetrahedronLines(const skeins::BodyPositions& positions, int inclination, int colour);
+void DrawTetrahedronLines(const skeincore::BodyPositions& positions, int inclination, int colour);
 
 }  // namespace tessil

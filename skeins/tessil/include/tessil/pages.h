@@ -3,7 +3,7 @@
 #pragma once
 
 #include "kit/help.h"
-#include "skeins/three_view.h"
+#include "skeincore/three_view.h"
 
 namespace tessil {
 
@@ -12,7 +12,7 @@ constexpr int kHelpEntries = 18;
 
 // The title page over the screen as it stands; returns without waiting. The
 // para-skein picture takes the colour table for its own colours.
-void ShowFourBodyTitlePage(skeins::BodyColours& colours);
+void ShowFourBodyTitlePage(skeincore::BodyColours& colours);
 // The page on the initial configuration, on a cleared screen; returns without
 // waiting.
 void ShowInitialConfigurationPage();

@@ -6,11 +6,9 @@
 
 #include <string>
 
-#include "kit/help.h"
-#include "kit/keys.h"
-#include "skeins/replay.h"
-#include "skeins/system.h"
-#include "skeins/three_view.h"
+#include "skeincore/main_flow.h"
+#include "skeincore/system.h"
+#include "skeincore/three_view.h"
 #include "tessil/four_body.h"
 #include "tessil/pages.h"
 
@@ -20,56 +18,37 @@ void RunTessil();
 namespace tessil {
 
 // The body colours: 9, 10, 12, 14 for bodies 1..4.
-skeins::BodyColours FourBodyColours();
+skeincore::BodyColours FourBodyColours();
 
 // The crossing labels of the presentations.
 inline constexpr std::string_view kCrossingLabel = "Number of equatorial crossings:";
 
 // The whole state of one run of the program.
-struct Program {
+struct Program : skeincore::SystemProgram {
   Program();
-  // The key handlers hold pointers into the program.
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
 
-  void Run();
-
-  // Resume points of the main flow: the targets of F7 and F6.
-  enum class Step { kTable, kMenu };
-  void StartUp();
-  void SystemTableStep();
-  // The menu and the chosen presentation; the step to go on with.
-  Step MenuStep();
-  void PresentationSetUp();
-
-  void SimultaneousPresentation();
-  void SuccessivePresentation();
-  void RotationPresentation();
-
+  // The steps of the main flow (program.cpp).
+  void StartUp() override;
+  void ShowFigure() override;
+  void SystemTableStep() override;
+  void MenuScreen() override;
+  void PresentationSetUp() override;
   // One step of a run: the key pump, then the step sequence.
   void FourBodyStep();
   void CountCrossing();
-  void Delay();
   void Restart();  // the four bodies back at their start
 
+  // The presentations (presentations.cpp).
+  // The four bodies together to the closure and 30 steps more, then the radii.
+  void SimultaneousPresentation() override;
+  // Every body in turn for the system's step count, on the same picture.
+  void SuccessivePresentation() override;
+  // The orbits recorded for the system's step count, then turned.
+  void RotationPresentation() override;
+
   FourBodyState state;
-  skeins::BodyColours colours = FourBodyColours();
-  skeins::SkeinSystem system;  // the accepted system of the table
-
-  kit::HelpLines help_lines = kit::HelpLines(kHelpEntries);
-  kit::HelpWindowPoint help_point;
-  kit::HelpKey help_key{&help_lines, kit::kPositionedHelp, &help_point};
-  kit::DelayCount delay;
-  double delay_work = 1;
-
-  int presentation_choice = 1;
-  int inclination = -20;  // the perspective's tilt; the viewer's turn about OY
-  double rot_oz = 0;      // the viewer's turn about OZ
-  int crossing_count = 0;
+  skeincore::BodyColours colours = FourBodyColours();
   ClosureWatch watch;  // the simultaneous run's closure and radii
-  int run_steps = 0;   // steps of the current run
-
-  skeins::StoredPath orbit_record;
 };
 
 }  // namespace tessil
