@@ -18,6 +18,13 @@ Snapshot RenderOnBlank(const std::function<void()>& draw) {
   return CurrentScreen();
 }
 
+Snapshot RenderOnBlank(int rows, const std::function<void()>& draw) {
+  return RenderOnBlank([&] {
+    SetTextRows(rows);
+    draw();
+  });
+}
+
 bool SameRect(const Snapshot& a, const Snapshot& b, int x1, int y1, int x2, int y2) {
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x)
@@ -26,14 +33,19 @@ bool SameRect(const Snapshot& a, const Snapshot& b, int x1, int y1, int x2, int 
 }
 
 bool TextAt(const Snapshot& shot, int row, int column, const std::string& text, int colour) {
+  return TextAt(shot, 30, row, column, text, colour);
+}
+
+bool TextAt(const Snapshot& shot, int rows, int row, int column, const std::string& text, int colour) {
   const std::string t = Cp437(text);
-  const Snapshot r = RenderOnBlank([&] {
+  const Snapshot r = RenderOnBlank(rows, [&] {
     SetTextColour(colour);
     Locate(row, column);
     Print(t, false);
   });
+  const int h = 480 / rows;
   const int last = (column - 1 + static_cast<int>(t.size())) * 8 - 1;
-  return SameRect(shot, r, (column - 1) * 8, (row - 1) * 16, last, row * 16 - 1);
+  return SameRect(shot, r, (column - 1) * 8, (row - 1) * h, last, row * h - 1);
 }
 
 bool RowIs(const Snapshot& shot, int row, std::string_view text, int colour) {

@@ -27,33 +27,17 @@ struct Shot : scr::testing::Snapshot {
   scr::TrapState f3 = scr::TrapState::kDisarmed;
 };
 
-// What the layer draws on a blank screen in a grid of `rows` rows.
-scr::testing::Snapshot Render(int rows, const std::function<void()>& draw) {
-  return scr::testing::RenderOnBlank([&] {
-    scr::SetTextRows(rows);
-    draw();
-  });
-}
-
 // The cells of a text (UTF-8), exactly as printed at a row and column of the grid
 // the shot was taken in (30 or 60 rows).
 bool TextAt(const Shot& shot, int row, int column, const std::string& text, int colour) {
-  const std::string t = scr::Cp437(text);
-  const auto r = Render(shot.rows, [&] {
-    scr::SetTextColour(colour);
-    scr::Locate(row, column);
-    scr::Print(t, false);
-  });
-  const int h = 480 / shot.rows;
-  return SameRect(shot, r, (column - 1) * 8, (row - 1) * h, (column - 1 + static_cast<int>(t.size())) * 8 - 1,
-                  row * h - 1);
+  return scr::testing::TextAt(shot, shot.rows, row, column, text, colour);
 }
 
 // The box of an enlarged text (UTF-8), within the screen and left of x_end.
 bool BigTextAt(const Shot& shot, const std::string& text, int xs, int ys, int x, int y, int colour,
                int x_end = 640) {
   const std::string t = scr::Cp437(text);
-  const auto r = Render(shot.rows, [&] { kit::DrawBigText(t, xs, ys, x, y, colour, 0); });
+  const auto r = scr::testing::RenderOnBlank(shot.rows, [&] { kit::DrawBigText(t, xs, ys, x, y, colour, 0); });
   return SameRect(shot, r, x, y, std::min(x_end - 1, x + xs * 8 * static_cast<int>(t.size()) - 1),
                   std::min(479, y + ys * (480 / shot.rows) - 1));
 }
@@ -493,7 +477,7 @@ TEST_F(Flow, TheParadeIsRecordedForTheWholeRecordAndF7LeavesTheViewerForTheWhole
   const Shot& table = At(1);
   EXPECT_FALSE(table.viewport.set);
   EXPECT_EQ(table.rows, 30);
-  const auto fresh = Render(30, [] {
+  const auto fresh = scr::testing::RenderOnBlank(30, [] {
     skeincore::DrawSystemTable(hexmar::HexmarSystemTable());
     skeincore::DrawSystemCellFrames(hexmar::HexmarSystemTable(), 0);
   });

@@ -24,32 +24,12 @@ namespace {
 
 using scr::testing::RunResult;
 using scr::testing::Snapshot;
-
-// What the layer draws on a blank screen in a grid of `rows` rows.
-Snapshot Render(int rows, const std::function<void()>& draw) {
-  return scr::testing::RenderOnBlank([&] {
-    scr::SetTextRows(rows);
-    draw();
-  });
-}
-
-// The cells of a text (UTF-8) printed at a row and column of a grid of `rows` rows.
-bool TextAt(const Snapshot& shot, int rows, int row, int column, const std::string& text, int colour) {
-  const std::string t = scr::Cp437(text);
-  const Snapshot r = Render(rows, [&] {
-    scr::SetTextColour(colour);
-    scr::Locate(row, column);
-    scr::Print(t, false);
-  });
-  const int h = 480 / rows;
-  return SameRect(shot, r, (column - 1) * 8, (row - 1) * h, (column - 1 + static_cast<int>(t.size())) * 8 - 1,
-                  row * h - 1);
-}
+using scr::testing::TextAt;
 
 // The box of an enlarged text.
 bool BigTextAt(const Snapshot& shot, int rows, const std::string& text, int xs, int ys, int x, int y, int colour) {
   const std::string t = scr::Cp437(text);
-  const Snapshot r = Render(rows, [&] { kit::DrawBigText(t, xs, ys, x, y, colour, 0); });
+  const Snapshot r = scr::testing::RenderOnBlank(rows, [&] { kit::DrawBigText(t, xs, ys, x, y, colour, 0); });
   return SameRect(shot, r, x, y, std::min(639, x + xs * 8 * static_cast<int>(t.size()) - 1),
                   std::min(479, y + ys * (480 / rows) - 1));
 }
@@ -226,8 +206,8 @@ TEST_F(Norvath, TheViewerTurnsTheRecordingAndLabelsItsAngles) {
                             "idle\nsnap cat.png\nkey F10\n");
   EXPECT_EQ(r.status, 0);
   const Snapshot v[] = {Snap("v0.png"), Snap("v1.png"), Snap("v2.png"), Snap("v3.png")};
-  const Snapshot oy5 = Render(60, [] { skeincore::PrintDoubleSize(scr::Cp437("Rot OY=5°"), 1, 60, 7); });
-  const Snapshot oz5 = Render(60, [] { skeincore::PrintDoubleSize(scr::Cp437("Rot OZ=5°"), 3, 60, 7); });
+  const Snapshot oy5 = scr::testing::RenderOnBlank(60, [] { skeincore::PrintDoubleSize(scr::Cp437("Rot OY=5°"), 1, 60, 7); });
+  const Snapshot oz5 = scr::testing::RenderOnBlank(60, [] { skeincore::PrintDoubleSize(scr::Cp437("Rot OZ=5°"), 3, 60, 7); });
 
   EXPECT_EQ(v[0].Count(0, 472, 0, 639, 31), 168 * 32);  // no label at 0 degrees
   EXPECT_TRUE(SameRect(v[1], oy5, 472, 0, 639, 15));    // one Up: 5 degrees

@@ -17,6 +17,7 @@
 
 namespace {
 
+using scr::testing::TextAt;
 using skeincore::SkeinView;
 using skeincore::ThreeViewLayout;
 
@@ -32,30 +33,9 @@ struct Shot : scr::testing::Snapshot {
   int record_x1_0 = -1, record_last = -1;
 };
 
-// The picture of `draw` on a blank screen in a grid of `rows` rows.
-scr::testing::Snapshot Render(int rows, const std::function<void()>& draw) {
-  return scr::testing::RenderOnBlank([&] {
-    scr::SetTextRows(rows);
-    draw();
-  });
-}
-
-// A text (UTF-8) printed at a row and column of a grid of `rows` rows.
-bool TextAt(const Shot& shot, int rows, int row, int column, const std::string& text, int colour) {
-  const std::string t = scr::Cp437(text);
-  const auto r = Render(rows, [&] {
-    scr::SetTextColour(colour);
-    scr::Locate(row, column);
-    scr::Print(t, false);
-  });
-  const int h = 480 / rows;
-  return SameRect(shot, r, (column - 1) * 8, (row - 1) * h, (column - 1 + static_cast<int>(t.size())) * 8 - 1,
-                  row * h - 1);
-}
-
 // A line of the help window: its glyphs in yellow on the blue-dotted ground.
 bool HelpTextAt(const Shot& shot, int rows, int row, int column, const std::string& text) {
-  const auto r = Render(rows, [&] {
+  const auto r = scr::testing::RenderOnBlank(rows, [&] {
     scr::SetTextColour(14);
     scr::Locate(row, column);
     scr::Print(text, false);
@@ -71,7 +51,7 @@ bool HelpTextAt(const Shot& shot, int rows, int row, int column, const std::stri
 
 // An enlarged text 1 x 1 at a pixel in the 30-row grid.
 bool BigTextAt(const Shot& shot, const std::string& text, int x, int y, int colour) {
-  const auto r = Render(30, [&] { kit::DrawBigText(scr::Cp437(text), 1, 1, x, y, colour, 0); });
+  const auto r = scr::testing::RenderOnBlank(30, [&] { kit::DrawBigText(scr::Cp437(text), 1, 1, x, y, colour, 0); });
   return SameRect(shot, r, x, y, std::min(639, x + 8 * static_cast<int>(text.size()) - 1), std::min(479, y + 15));
 }
 
