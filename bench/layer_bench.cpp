@@ -29,7 +29,7 @@ BENCHMARK(BM_SetAndReadPixel);
 void BM_DrawBigTextTitle(benchmark::State& state) {
   scr::testing::StartHeadless();
   scr::SetMode();
-  for (auto _ : state) kit::DrawBigText("THE GRAVITATIONAL N-BODY PROBLEM: ORBITS", 3, 2, 0, 100, 14, 0);
+  for (auto _ : state) kit::DrawBigText("THE GRAVITATIONAL N-BODY PROBLEM: ORBITS", 3, 2, 0, 100, 14, kit::kNoFill);
 }
 BENCHMARK(BM_DrawBigTextTitle);
 

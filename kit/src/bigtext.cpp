@@ -73,7 +73,7 @@ void DrawBigText(std::string_view text, int xs, int ys, int x, int y, int colour
       for (int k = 0; k < xs; ++k)
         for (int l = 0; l < ys; ++l) scr::SetPixel(x + xs * i + k, y + ys * j + l, c);
     }
-  if (fill != 0)
+  if (fill != kNoFill)
     for (int i = 0; i < xs * w; ++i)
       for (int j = 0; j < ys * h; ++j)
         if (scr::ReadPixel(x + i, y + j) == scr::kBlack) scr::SetPixel(x + i, y + j, fill);

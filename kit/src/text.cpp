@@ -11,8 +11,8 @@ void PrintAt(int row, int column, std::string_view utf8, int colour) {
   scr::Print(scr::Cp437(utf8));
 }
 
-void BigText(std::string_view utf8, int xs, int ys, int x, int y, int colour) {
-  DrawBigText(scr::Cp437(utf8), xs, ys, x, y, colour, 0);
+void DrawBigTextUtf8(std::string_view utf8, int xs, int ys, int x, int y, int colour, int fill) {
+  DrawBigText(scr::Cp437(utf8), xs, ys, x, y, colour, fill);
 }
 
 std::string NumberWithoutBlank(double value) {

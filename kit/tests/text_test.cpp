@@ -20,7 +20,7 @@ TEST(PageText, PrintAtAndBigTextConvertUtf8) {
   const scr::testing::Snapshot printed = scr::testing::RenderOnBlank([] { kit::PrintAt(3, 5, "é1", 12); });
   EXPECT_TRUE(scr::testing::TextAt(printed, 3, 5, "é1", 12));
   EXPECT_EQ(printed.Count(0, 0, 0, 639, 479), 640 * 480 - printed.Count(12, 32, 32, 47, 47));
-  const scr::testing::Snapshot big = scr::testing::RenderOnBlank([] { kit::BigText("°C", 2, 1, 10, 20, 14); });
+  const scr::testing::Snapshot big = scr::testing::RenderOnBlank([] { kit::DrawBigTextUtf8("°C", 2, 1, 10, 20, 14); });
   const scr::testing::Snapshot drawn =
       scr::testing::RenderOnBlank([] { kit::DrawBigText("\xf8" "C", 2, 1, 10, 20, 14, 0); });
   EXPECT_GT(big.Count(14, 10, 20, 41, 35), 0);

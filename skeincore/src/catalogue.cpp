@@ -79,17 +79,17 @@ void DrawCatalogueScreen() {
       {"  Details of", 1, 2, 0, 382, scr::kLightGrey},
       {"Configuration", 1, 2, 0, 398, scr::kLightGrey},
   };
-  for (const Title& t : kTitles) kit::BigText(t.text, t.xs, t.ys, t.x, t.y, t.colour);
+  for (const Title& t : kTitles) kit::DrawBigTextUtf8(t.text, t.xs, t.ys, t.x, t.y, t.colour);
   // A triple bar and a triangle pointing right.
-  kit::DrawBigText("\xF0\x10", 1, 2, 108, 392, scr::kLightGrey, scr::kBlack);
-  kit::DrawBigText("F1: Help", 1, 1, 0, 471, scr::kLightGreen, scr::kBlack);
+  kit::DrawBigText("\xF0\x10", 1, 2, 108, 392, scr::kLightGrey, kit::kNoFill);
+  kit::DrawBigText("F1: Help", 1, 1, 0, 471, scr::kLightGreen, kit::kNoFill);
 
   scr::Locate(58, 1);
   scr::SetTextColour(scr::kLightGreen);
   scr::Print(scr::Cp437("° Increment unit is the polar angle between 2 initial positions"));
 
   for (int n = kCatalogueFirstBodies; n <= kCatalogueLastBodies; n += 2)
-    kit::DrawBigText(scr::NumberText(n), 1, 1, 0, 76 + 12 * n, scr::kYellow, scr::kBlack);
+    kit::DrawBigText(scr::NumberText(n), 1, 1, 0, 76 + 12 * n, scr::kYellow, kit::kNoFill);
 
   scr::SetTextColour(scr::kLightGreen);
   scr::Locate(13, 1);

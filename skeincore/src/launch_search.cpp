@@ -151,7 +151,7 @@ void FindLaunchingParameters(int n, PolarIncrement increment, int crossings, Lau
 // The screen table
 
 void LaunchSearchTable::Introduce(int crossings) {
-  kit::DrawBigText("F1: Aide", 1, 1, 0, 463, scr::kLightGreen, scr::kBlack);
+  kit::DrawBigText("F1: Aide", 1, 1, 0, 463, scr::kLightGreen, kit::kNoFill);
   scr::Locate(6, 1);
   scr::SetTextColour(scr::kYellow);
   scr::Print("Laounching parameters");
@@ -179,7 +179,7 @@ void LaunchSearchTable::DrawTable(int crossings) {
       {"observed", 412, 156},   {"angle", 426, 171},   {"target", 502, 156},  {"angle", 506, 171},
       {"observed", 572, 156},   {"radius", 580, 171},
   };
-  for (const Heading& h : kHeadings) kit::DrawBigText(h.text, 1, 1, h.x, h.y, scr::kLightGrey, scr::kBlack);
+  for (const Heading& h : kHeadings) kit::DrawBigText(h.text, 1, 1, h.x, h.y, scr::kLightGrey, kit::kNoFill);
   const int y2 = SearchTableBottom(crossings);
   scr::BoxOutline(0, 153, 639, y2, scr::kLightGrey);
   scr::Line(0, 188, 639, 188, scr::kLightGrey);

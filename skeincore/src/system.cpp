@@ -112,7 +112,7 @@ bool PilotCrossedEquator(const BodyPositions& start, const BodyPositions& positi
 void CountEquatorialCrossings(const BodyPositions& start, const BodyPositions& positions, int& count) {
   if (!PilotCrossedEquator(start, positions)) return;
   count = count + 1;
-  kit::DrawBigText(scr::NumberText(count), 1, 1, 616, 464, scr::kLightGrey, scr::kBlack);
+  kit::DrawBigText(scr::NumberText(count), 1, 1, 616, 464, scr::kLightGrey, kit::kNoFill);
 }
 
 // ---------------------------------------------------------------------------
@@ -155,8 +155,8 @@ TableKey ApplySystemTableKey(const SystemTable& table, const std::string& key, S
 
 void DrawSystemTable(const SystemTable& table) {
   kit::PrintAt(2, 2, table.title, kTitleColour);
-  kit::DrawBigText("ORTHO SYSTEMS", 2, 2, 120, 10, kTitleColour, scr::kBlack);
-  kit::BigText(table.para_header, 2, 2, 400, 10, kTitleColour);
+  kit::DrawBigText("ORTHO SYSTEMS", 2, 2, 120, 10, kTitleColour, kit::kNoFill);
+  kit::DrawBigTextUtf8(table.para_header, 2, 2, 400, 10, kTitleColour);
   for (int r = 1; r <= table.rows; ++r) {
     const int first_row = table.text_row_step * r + table.text_row_offset;
     if (r <= static_cast<int>(table.row_labels.size())) PrintLines(table.row_labels[r - 1], first_row, 2);
@@ -168,7 +168,7 @@ void DrawSystemTable(const SystemTable& table) {
   if (table.printed_help_label)
     kit::PrintAt(28, 1, "F1: HELP", scr::kLightGreen);
   else
-    kit::DrawBigText("F1: HELP", 1, 1, 0, 463, scr::kLightGreen, scr::kBlack);
+    kit::DrawBigText("F1: HELP", 1, 1, 0, 463, scr::kLightGreen, kit::kNoFill);
   TripleFrame(0, 0, 86, 50, kTextColour);
   TripleFrame(95, 0, 362, 50, kTextColour);
   TripleFrame(372, 0, 639, 50, kTextColour);
@@ -211,7 +211,7 @@ int SelectSkeinSystem(const SystemTable& table, SkeinSystem& chosen) {
 void ChooseVisualisationMethod(const VisualisationMenuForm& form, int orbit_count, int& choice) {
   scr::Clear();
   int item = 1;
-  kit::DrawBigText("VISUALISATION METHOD", 2, 1, form.title_x, form.title_y, kTitleColour, scr::kBlack);
+  kit::DrawBigText("VISUALISATION METHOD", 2, 1, form.title_x, form.title_y, kTitleColour, kit::kNoFill);
   const std::string bodies = std::to_string(form.bodies);
   kit::PrintAt(8, 19, "Simultaneous drawing for the " + bodies + " bodies", kTextColour);
   scr::Locate(10, 19);

@@ -8,7 +8,7 @@
 namespace demos {
 
 void DrawPageTexts(std::span<const PageText> texts) {
-  for (const PageText& t : texts) kit::BigText(t.text, t.xs, t.ys, t.x, t.y, t.colour);
+  for (const PageText& t : texts) kit::DrawBigTextUtf8(t.text, t.xs, t.ys, t.x, t.y, t.colour);
 }
 
 void DrawPageTexts(std::initializer_list<PageText> texts) {

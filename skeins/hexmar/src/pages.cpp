@@ -120,19 +120,21 @@ void ShowTwoPolygonTitlePage(const Build& build, skeincore::BodyColours& colours
     plain_row = 11;
     plain = "(comparison or ortho and para skeins)";
   }
-  for (std::size_t i = 0; i < 3; ++i) kit::BigText(texts[i].text, 2, 1, texts[i].x, texts[i].y, texts[i].colour);
+  for (std::size_t i = 0; i < 3; ++i)
+    kit::DrawBigTextUtf8(texts[i].text, 2, 1, texts[i].x, texts[i].y, texts[i].colour);
   kit::PrintAt(plain_row, 36, plain, scr::kYellow);
-  for (std::size_t i = 3; i < texts.size(); ++i) kit::BigText(texts[i].text, 2, 1, texts[i].x, texts[i].y, texts[i].colour);
+  for (std::size_t i = 3; i < texts.size(); ++i)
+    kit::DrawBigTextUtf8(texts[i].text, 2, 1, texts[i].x, texts[i].y, texts[i].colour);
   if (build.bodies == 6)
     kit::PrintAt(28, 4, "F1:HELP", scr::kLightGreen);
   else
-    kit::BigText("F1: HELP", 1, 1, 24, 447, scr::kLightGreen);
+    kit::DrawBigTextUtf8("F1: HELP", 1, 1, 24, 447, scr::kLightGreen);
 }
 
 void ShowCommonElementsPage(const Build& build) {
   scr::Clear();
   if (build.bodies == 6) {
-    kit::BigText("COMMON ELEMENTS", 2, 2, 160, 30, scr::kYellow);
+    kit::DrawBigTextUtf8("COMMON ELEMENTS", 2, 2, 160, 30, scr::kYellow);
     PrintSections(7, {
         {"Initial configuration", {"Initial configuration as regular hexagon in equatorial plane"}},
         {"Ascensional speed",
@@ -152,7 +154,7 @@ void ShowCommonElementsPage(const Build& build) {
     });
     kit::PrintAt(28, 1, "F1: HELP ", scr::kLightGreen);
   } else {
-    kit::BigText("COMMON FEATURES", 2, 2, 160, 20, scr::kYellow);
+    kit::DrawBigTextUtf8("COMMON FEATURES", 2, 2, 160, 20, scr::kYellow);
     PrintSections(5, {
         {"Initial configuration",
          {"Initial configuration is a regular octogon in equatorial plane which can be",

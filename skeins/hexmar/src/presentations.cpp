@@ -48,7 +48,7 @@ void Program::SuccessivePresentation() {
   // Every body in turn, also where bodies share an orbit; the trails add up.
   for (int b = 1; b <= N; ++b) {
     if (build.blank_count_before_body)
-      kit::BigText(std::string(kFrenchCrossingLabel) + "    ", 1, 1, 300, 464, scr::kLightGrey);
+      kit::DrawBigTextUtf8(std::string(kFrenchCrossingLabel) + "    ", 1, 1, 300, 464, scr::kLightGrey);
     skeincore::ClearSystemState(N, state);
     skeincore::SetSystemInitialConditions(N, system.tangential_factor, system.ascensional_factor, state.positions,
                                           state.pilot_velocity);

@@ -22,7 +22,7 @@ void DrawCrossingCount(int count) {
   // 616..639 holds three characters: blanks paint their cells black.
   std::string text = scr::NumberText(count);
   if (text.size() < 3) text.append(3 - text.size(), ' ');
-  kit::DrawBigText(text, 1, 1, 616, 464, scr::kLightGrey, scr::kBlack);
+  kit::DrawBigText(text, 1, 1, 616, 464, scr::kLightGrey, kit::kNoFill);
 }
 
 Program::Program(int bodies)
@@ -79,11 +79,11 @@ void Program::SystemStep() {
 }
 
 void Program::DrawHelpLabel() {
-  if (build.help_label) kit::DrawBigText("F1: HELP", 1, 1, 0, 463, scr::kLightGreen, scr::kBlack);
+  if (build.help_label) kit::DrawBigText("F1: HELP", 1, 1, 0, 463, scr::kLightGreen, kit::kNoFill);
 }
 
 void Program::DrawCrossingLabel(std::string_view label, int x) {
-  kit::BigText(label, 1, 1, x, 464, scr::kLightGrey);
+  kit::DrawBigTextUtf8(label, 1, 1, x, 464, scr::kLightGrey);
   DrawCrossingCount(crossing_count);
 }
 

@@ -177,8 +177,8 @@ void ShowSkeinTitlePage(skeincore::BodyColours& colours) {
       {"the chosen pilot body is applied to", 13, 396, scr::kBrown},
       {"the other ones in strict symmetry.", 16, 420, scr::kBrown},
   };
-  for (const Text& t : kTexts) kit::BigText(t.text, 2, 1, t.x, t.y, t.colour);
-  kit::BigText("F1: Help", 1, 1, 16, 447, scr::kLightGreen);
+  for (const Text& t : kTexts) kit::DrawBigTextUtf8(t.text, 2, 1, t.x, t.y, t.colour);
+  kit::DrawBigTextUtf8("F1: Help", 1, 1, 16, 447, scr::kLightGreen);
 }
 
 void ShowSkeinPrinciples() {
@@ -197,7 +197,7 @@ void ShowSkeinPrinciples() {
       scr::Locate(row++, 1);
       scr::Print(scr::Cp437(line));
     }
-    if (page.help_label) kit::BigText("F1: Help", 1, 1, 0, 463, scr::kLightGreen);
+    if (page.help_label) kit::DrawBigTextUtf8("F1: Help", 1, 1, 0, 463, scr::kLightGreen);
     kit::WaitSpaceBar();
   }
 }

@@ -27,7 +27,7 @@ void Program::Delay() {
 void Program::SimultaneousPresentation() {
   scr::Arm(1);
   SetGeneralHelp(help_lines);
-  kit::DrawBigText("F1: Help", 1, 1, 0, 471, scr::kLightGreen, scr::kBlack);
+  kit::DrawBigText("F1: Help", 1, 1, 0, 471, scr::kLightGreen, kit::kNoFill);
   skeincore::DrawBodiesThreeViews(N, state.positions, inclination, colours);
   kit::WaitSpaceBar();
   skeincore::ShowCurrentConfiguration(N, state.positions, inclination, colours);

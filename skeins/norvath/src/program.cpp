@@ -61,7 +61,7 @@ void CrossingLabel::Draw(int count) {
   const int length = static_cast<int>(text.size());
   // Blanks paint their whole cells black: they cover what remains of a longer label.
   if (length < length_) text.append(static_cast<std::size_t>(length_ - length), ' ');
-  kit::DrawBigText(text, 1, 1, 270, 472, scr::kLightGrey, scr::kBlack);
+  kit::DrawBigText(text, 1, 1, 270, 472, scr::kLightGrey, kit::kNoFill);
   length_ = length;
 }
 
@@ -209,8 +209,8 @@ Program::Step Program::MenuStep() {
   LiftViewport();
   scr::Clear();
   skeincore::ShowSkeinGeometry(N, increment, geometry);
-  kit::BigText("METHODS OF PRESENTATION", 2, 1, 116, 236, scr::kYellow);
-  kit::BigText("F1: Help", 1, 1, 0, 463, scr::kLightGreen);
+  kit::DrawBigTextUtf8("METHODS OF PRESENTATION", 2, 1, 116, 236, scr::kYellow);
+  kit::DrawBigTextUtf8("F1: Help", 1, 1, 0, 463, scr::kLightGreen);
 
   scr::SetTextColour(scr::kLightGrey);
   scr::Locate(18, 15);
@@ -268,7 +268,7 @@ void Program::DrawingScreen() {
   scr::Clear();
   scr::SetMode();
   scr::SetTextRows(60);
-  kit::BigText("F1: Help", 1, 1, 0, 471, scr::kLightGreen);
+  kit::DrawBigTextUtf8("F1: Help", 1, 1, 0, 471, scr::kLightGreen);
   scr::SetTextColour(scr::kLightGrey);
   scr::Locate(1, 1);
   scr::Print("Configuration with" + scr::NumberText(N) + " bodies");

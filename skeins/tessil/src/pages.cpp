@@ -22,21 +22,21 @@ struct Section {
 void ShowFourBodyTitlePage(skeincore::BodyColours& colours) {
   for (int i = 0; i <= 6; i += 2) scr::BoxOutline(i, i, 639 - i, 479 - i, scr::kYellow);
   pictures::DrawParaSkein4(132, 100, 100, pictures::ParaSkein4Form::Title(&colours));
-  kit::BigText("  SIMPLE 3D ORBITS", 2, 1, 270, 40, scr::kYellow);
-  kit::BigText("        WITH", 2, 1, 270, 72, scr::kYellow);
-  kit::BigText(" 4 EQUAL-MASS BODIES", 2, 1, 262, 104, scr::kYellow);
+  kit::DrawBigTextUtf8("  SIMPLE 3D ORBITS", 2, 1, 270, 40, scr::kYellow);
+  kit::DrawBigTextUtf8("        WITH", 2, 1, 270, 72, scr::kYellow);
+  kit::DrawBigTextUtf8(" 4 EQUAL-MASS BODIES", 2, 1, 262, 104, scr::kYellow);
   kit::PrintAt(10, 36, "(Comparison of ortho and para skeins)", scr::kYellow);
   int y = 204;
   for (const std::string_view line :
        {"SIMPLE BUT VERY TYPICAL SKEINS:", "polygons are reduced to the diagonals",
         "of the initial square; these diagonals", "have either same spin (ortho)) or", "opposite spin (para)."}) {
-    kit::BigText(line, 2, 1, 24, y, scr::kLightCyan);
+    kit::DrawBigTextUtf8(line, 2, 1, 24, y, scr::kLightCyan);
     y += 24;
   }
   y = 340;
   for (const std::string_view line :
        {"REGULAR COMPUTATION METHOD:", "Euler steps with circular permutation", "among all the bodies."}) {
-    kit::BigText(line, 2, 1, 24, y, scr::kBrown);
+    kit::DrawBigTextUtf8(line, 2, 1, 24, y, scr::kBrown);
     y += 24;
   }
   kit::PrintAt(28, 4, "F1: HELP", scr::kLightGreen);
@@ -73,7 +73,7 @@ void ShowInitialConfigurationPage() {
     for (const std::string_view line : s.lines) kit::PrintAt(row++, 1, line, scr::kLightGrey);
     ++row;
   }
-  kit::DrawBigText("F1: HELP", 1, 1, 0, 463, scr::kLightGreen, scr::kBlack);
+  kit::DrawBigText("F1: HELP", 1, 1, 0, 463, scr::kLightGreen, kit::kNoFill);
 }
 
 void SetIntroKeysHelp(kit::HelpLines& lines, kit::HelpWindowPoint& point) {

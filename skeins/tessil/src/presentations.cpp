@@ -13,8 +13,8 @@ namespace tessil {
 namespace {
 
 void DrawCrossingLabel(int x, int y, int count) {
-  kit::DrawBigText(std::string(kCrossingLabel), 1, 1, x, y, scr::kLightGrey, scr::kBlack);
-  kit::DrawBigText(scr::NumberText(count), 1, 1, 616, 464, scr::kLightGrey, scr::kBlack);
+  kit::DrawBigText(std::string(kCrossingLabel), 1, 1, x, y, scr::kLightGrey, kit::kNoFill);
+  kit::DrawBigText(scr::NumberText(count), 1, 1, 616, 464, scr::kLightGrey, kit::kNoFill);
 }
 
 }  // namespace

@@ -122,16 +122,16 @@ constexpr CommentaryLine kCommentary[] = {
 }  // namespace
 
 void ShowMethodsPage() {
-  kit::BigText("7-METHODS FOR COMPUTATION", 2, 1, 0, 0, scr::kYellow);
+  kit::DrawBigTextUtf8("7-METHODS FOR COMPUTATION", 2, 1, 0, 0, scr::kYellow);
   scr::Locate(3, 1);
   for (const PageLine& line : kMethodsPage) {
     scr::SetTextColour(line.colour);
     scr::Print(scr::Cp437(line.text));
   }
   // The last two lines belong on the bottom rows, where no line is printed.
-  kit::BigText("case of 3D systems such as the SKEINS which are operating with 2 polygonal", 1, 1, 2, 447,
+  kit::DrawBigTextUtf8("case of 3D systems such as the SKEINS which are operating with 2 polygonal", 1, 1, 2, 447,
                scr::kLightGrey);
-  kit::BigText("configurations.", 1, 1, 1, 463, scr::kLightGrey);
+  kit::DrawBigTextUtf8("configurations.", 1, 1, 1, 463, scr::kLightGrey);
 }
 
 void DrawComparisonFrame(int n, const PlanePositions& general, const PlanePositions& symmetric) {
@@ -139,8 +139,8 @@ void DrawComparisonFrame(int n, const PlanePositions& general, const PlanePositi
   scr::Line(319, 479, 319, 65, scr::kLightGrey);
   scr::Line(319, 45, 319, 0, scr::kLightGrey);
   scr::BoxOutline(259, 45, 373, 65, scr::kLightGrey);  // round the step counter
-  kit::BigText("General", 2, 2, 100, 10, scr::kYellow);
-  kit::BigText("Symmetric", 2, 2, 420, 10, scr::kYellow);
+  kit::DrawBigTextUtf8("General", 2, 2, 100, 10, scr::kYellow);
+  kit::DrawBigTextUtf8("Symmetric", 2, 2, 420, 10, scr::kYellow);
   for (int i = 1; i <= n; ++i) {
     const auto& g = general[i - 1];
     const auto& s = symmetric[i - 1];

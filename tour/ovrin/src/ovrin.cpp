@@ -64,38 +64,38 @@ void Ovrin::TitleMain() {
 
 void Ovrin::DrawTitlePage() {
   for (const int i : {0, 2, 4, 6}) scr::BoxOutline(i, i, 639 - i, 479 - i, scr::kYellow);
-  kit::BigText("ALONG THE DISCOVERY", 3, 3, 100, 100, scr::kYellow);
-  kit::BigText("        OF", 3, 3, 100, 180, scr::kYellow);
-  kit::BigText("VELTRANE ORBITS", 3, 3, 110, 260, scr::kYellow);
-  kit::BigText("F1: Help", 1, 1, 40, 436, scr::kLightGreen);
+  kit::DrawBigTextUtf8("ALONG THE DISCOVERY", 3, 3, 100, 100, scr::kYellow);
+  kit::DrawBigTextUtf8("        OF", 3, 3, 100, 180, scr::kYellow);
+  kit::DrawBigTextUtf8("VELTRANE ORBITS", 3, 3, 110, 260, scr::kYellow);
+  kit::DrawBigTextUtf8("F1: Help", 1, 1, 40, 436, scr::kLightGreen);
 }
 
 void Ovrin::DrawMontage() {
   pictures::DrawColinearEuler(140, 68, 30, pictures::PictureForm{.set_mode = false, .real_scale = true});
-  kit::BigText("FROM ELLIPSES...", 3, 2, 234, 30, scr::kYellow);
+  kit::DrawBigTextUtf8("FROM ELLIPSES...", 3, 2, 234, 30, scr::kYellow);
   scr::Wait(2);
 
-  kit::BigText("...TO ROSETTES", 3, 2, 110, 140, scr::kYellow);
+  kit::DrawBigTextUtf8("...TO ROSETTES", 3, 2, 110, 140, scr::kYellow);
   pictures::DrawRosette(540, 164, pictures::RosetteForm::Montage());
   scr::Wait(2);
 
-  kit::BigText("TO SKEINS", 3, 2, 0, 270, scr::kYellow);
+  kit::DrawBigTextUtf8("TO SKEINS", 3, 2, 0, 270, scr::kYellow);
   // The montage form fixes its own scale; the scale argument is not used.
   pictures::DrawOrthoSkein(320, 280, 0, pictures::OrthoSkeinForm::Montage());
   scr::Wait(2);
 
-  kit::BigText("... AND", 3, 2, 450, 270, scr::kYellow);
-  kit::BigText("TO SPECULATIVES", 3, 2, 30, 410, scr::kYellow);
+  kit::DrawBigTextUtf8("... AND", 3, 2, 450, 270, scr::kYellow);
+  kit::DrawBigTextUtf8("TO SPECULATIVES", 3, 2, 30, 410, scr::kYellow);
   pictures::DrawSpeculative(500, 425, pictures::SpeculativeForm::Montage());
   scr::Wait(10);
 }
 
 void Ovrin::DrawAcknowledgementsPage() {
-  kit::BigText("Acknowlegments", 3, 2, 130, 16, scr::kYellow);
+  kit::DrawBigTextUtf8("Acknowlegments", 3, 2, 130, 16, scr::kYellow);
   scr::SetTextColour(scr::kLightGrey);
   scr::Locate(kAcknowledgementsFirstRow, 1);
   for (const std::string_view row : kAcknowledgements) scr::Print(scr::Cp437(row));
-  kit::BigText("F1: Help", 1, 1, 0, 463, scr::kLightGreen);
+  kit::DrawBigTextUtf8("F1: Help", 1, 1, 0, 463, scr::kLightGreen);
 }
 
 void Ovrin::SetHelpText() {

@@ -68,9 +68,9 @@ void ClosingScreen() {
   scr::Disarm(1);  // F8 and F10 stay armed
   scr::Clear();
   for (int i = 0; i <= 6; i += 2) scr::BoxOutline(i, i, 639 - i, 479 - i, scr::kYellow);
-  kit::DrawBigText("       MERCI", 3, 2, 80, 140, scr::kYellow, 0);
-  kit::DrawBigText("POUR VOTRE ATTENTION", 3, 2, 80, 240, scr::kYellow, 0);
-  kit::DrawBigText("O.V. 2000", 1, 1, 540, 452, scr::kYellow, 0);
+  kit::DrawBigText("       MERCI", 3, 2, 80, 140, scr::kYellow, kit::kNoFill);
+  kit::DrawBigText("POUR VOTRE ATTENTION", 3, 2, 80, 240, scr::kYellow, kit::kNoFill);
+  kit::DrawBigText("O.V. 2000", 1, 1, 540, 452, scr::kYellow, kit::kNoFill);
   kit::WaitSpaceBar();
   scr::Clear();
   scr::SetTextColour(scr::kLightGrey);

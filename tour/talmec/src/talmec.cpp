@@ -44,22 +44,22 @@ constexpr ReviewLine kReviewLines[] = {
 }  // namespace
 
 void DrawReviewPage() {
-  kit::BigText("Different approaches for orbit studies", 2, 1, 20, 16, scr::kYellow);
+  kit::DrawBigTextUtf8("Different approaches for orbit studies", 2, 1, 20, 16, scr::kYellow);
   scr::Locate(5, 1);
   for (const ReviewLine& line : kReviewLines) {
     scr::SetTextColour(line.colour);
     scr::Print(scr::Cp437(line.text));
   }
-  kit::BigText("F1...HELP    F8...to come back to this review of Approaches.", 1, 1, 0, 447, scr::kLightGrey);
-  kit::BigText("F9...shortcut towards the synoptic of demonstrations.", 1, 1, 0, 463, scr::kLightGrey);
+  kit::DrawBigTextUtf8("F1...HELP    F8...to come back to this review of Approaches.", 1, 1, 0, 447, scr::kLightGrey);
+  kit::DrawBigTextUtf8("F9...shortcut towards the synoptic of demonstrations.", 1, 1, 0, 463, scr::kLightGrey);
 }
 
 void ShowChapterScreen(const ChapterScreen& screen) {
   scr::Clear();
-  kit::BigText(screen.title, 2, 1, 0, 0, scr::kYellow);
+  kit::DrawBigTextUtf8(screen.title, 2, 1, 0, 0, scr::kYellow);
   for (const PageLine& line : screen.lines) {
     if (line.big_y >= 0) {
-      kit::BigText(line.text, 2, 1, 0, line.big_y, line.colour);
+      kit::DrawBigTextUtf8(line.text, 2, 1, 0, line.big_y, line.colour);
       continue;
     }
     scr::Locate(line.row, 1);
@@ -67,8 +67,8 @@ void ShowChapterScreen(const ChapterScreen& screen) {
     scr::Print(scr::Cp437(line.text));
   }
   // The two bottom rows take no printed line.
-  if (!screen.bottom_447.empty()) kit::BigText(screen.bottom_447, 1, 1, 0, 447, scr::kLightGrey);
-  if (!screen.bottom_463.empty()) kit::BigText(screen.bottom_463, 1, 1, 0, 463, scr::kLightGrey);
+  if (!screen.bottom_447.empty()) kit::DrawBigTextUtf8(screen.bottom_447, 1, 1, 0, 447, scr::kLightGrey);
+  if (!screen.bottom_463.empty()) kit::DrawBigTextUtf8(screen.bottom_463, 1, 1, 0, 463, scr::kLightGrey);
   if (screen.draw_pictures) screen.draw_pictures();
 }
 
