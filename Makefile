@@ -46,7 +46,7 @@ sanitize: deps
 	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@xvfb-run -a -s '-screen 0 1400x1100x24' env SDL_AUDIODRIVER=dummy sh -c '\
+	@tools/virtual-display env SDL_AUDIODRIVER=dummy sh -c '\
 	  $(BUILD)/bench/orbits_bench && $(BUILD)/bench/orbits_window_bench && \
 	  $(BUILD)/bench/animation_figures $(BUILD)/bin/Septil'
 

@@ -22,7 +22,7 @@ struct Case {
 };
 
 TEST(WindowSnapshots, EqualTheHeadlessOnesAtEveryPoint) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!scr::testing::HaveVirtualDisplay()) GTEST_SKIP() << "Xvfb is not installed";
   const Case cases[] = {
       {"Ovrin", {26000, 1000, 1000, 1000, 1000}},  // the title's text after the space bar
       {"Septil", {2000, 1000, 1000}},
@@ -43,8 +43,7 @@ TEST(WindowSnapshots, EqualTheHeadlessOnesAtEveryPoint) {
     std::vector<std::vector<std::uint8_t>> headless;
     for (const auto& s : shots) headless.push_back(folder.Snap(s).px);
     RunResult w = folder.Run(c.program, script,
-                             "env -u ORBITS_HEADLESS SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1400x1100x24' "
-                             "timeout 60");
+                             "env -u ORBITS_HEADLESS SDL_AUDIODRIVER=dummy " + scr::testing::OnVirtualDisplay() + "timeout 60");
     ASSERT_EQ(w.status, 0) << w.err;
     EXPECT_EQ(w.log, h.log);
     for (std::size_t i = 0; i < shots.size(); ++i) {

@@ -48,6 +48,12 @@ Snapshot ReadSnapshot(const fs::path& path) {
   return s;
 }
 
+std::string OnVirtualDisplay(const std::string& screen) {
+  return std::string("'") + ORBITS_VIRTUAL_DISPLAY + "' -s " + screen + " ";
+}
+
+bool HaveVirtualDisplay() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
+
 ProgramFolder::ProgramFolder(const std::string& binary, std::initializer_list<std::string> programs, Names names) {
   static std::atomic<int> serial{0};
   std::string name = "orbits-run-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);

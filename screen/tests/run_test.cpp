@@ -463,12 +463,12 @@ TEST_F(Run, WithoutADisplayTheWindowBackendFailsCleanly) {
 // The window backend under a virtual X server: what the window shows, read back,
 // equals the headless framebuffer.
 TEST_F(Run, TheWindowShowsExactlyTheHeadlessPicture) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!scr::testing::HaveVirtualDisplay()) GTEST_SKIP() << "Xvfb is not installed";
   const std::string script = "idle\nkey p\nidle\nsnap shot.png\n";
   RunResult h = Start(script);
   ASSERT_EQ(h.status, 0) << h.err;
   std::filesystem::rename(folder.dir() / "shot.png", folder.dir() / "headless.png");
-  RunResult w = Start(script, "env -u ORBITS_HEADLESS SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1400x1100x24'");
+  RunResult w = Start(script, "env -u ORBITS_HEADLESS SDL_AUDIODRIVER=dummy " + scr::testing::OnVirtualDisplay());
   ASSERT_EQ(w.status, 0) << w.err;
   EXPECT_EQ(w.log, "start Probe\nsnap shot.png\nscript-end\nend\n");
   const auto a = ReadIndices("headless.png"), b = ReadIndices("shot.png");
@@ -482,8 +482,8 @@ TEST_F(Run, TheWindowShowsExactlyTheHeadlessPicture) {
 // swallowed) never leaves the window asleep: the script goes on at once. And a
 // window asleep with no script wakes to a stop signal and ends cleanly.
 TEST_F(Run, AScriptedKeyNeverLeavesTheWindowAsleep) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  const std::string window = "env -u ORBITS_HEADLESS SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1400x1100x24' ";
+  if (!scr::testing::HaveVirtualDisplay()) GTEST_SKIP() << "Xvfb is not installed";
+  const std::string window = "env -u ORBITS_HEADLESS SDL_AUDIODRIVER=dummy " + scr::testing::OnVirtualDisplay();
   const RunResult r = Start("idle\nkey F1\nidle\nkey p\nidle\nsnap s.png\nkey q\n", window + "timeout 30");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.log, "start Probe\nsnap s.png\nend\n");
@@ -499,9 +499,9 @@ TEST_F(Run, AScriptedKeyNeverLeavesTheWindowAsleep) {
 // A beep in a window with no sound driver named: where there is no sound device
 // it costs the sound and at most one line.
 TEST_F(Run, ABeepWithoutASoundDeviceCostsAtMostOneLine) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!scr::testing::HaveVirtualDisplay()) GTEST_SKIP() << "Xvfb is not installed";
   const RunResult r =
-      Start("idle\nkey b\nidle\n", "env -u ORBITS_HEADLESS -u SDL_AUDIODRIVER xvfb-run -a -s '-screen 0 1400x1100x24'");
+      Start("idle\nkey b\nidle\n", "env -u ORBITS_HEADLESS -u SDL_AUDIODRIVER " + scr::testing::OnVirtualDisplay());
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.log, "start Probe\nbeep\nscript-end\nend\n");
   EXPECT_LE(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -511,13 +511,11 @@ TEST_F(Run, ABeepWithoutASoundDeviceCostsAtMostOneLine) {
 // manager; false when the checks cannot run here.
 bool WindowChecks(ProgramFolder& folder, const char* check, const char* screen = "1400x1100x24") {
 #ifdef WINDOW_CHECK_PATH
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) return false;
+  if (!scr::testing::HaveVirtualDisplay()) return false;
   for (const char* wm : {"bare", "wm"}) {
-    // Servers are looked for from a number of this run's own, apart from the
-    // other tests that start one at the same time.
-    const std::string cmd = "xvfb-run -a -n " + std::to_string(200 + getpid() % 500) + " -s '-screen 0 " + screen +
-                            "' '" + WINDOW_CHECK_PATH + "' " + check + " " + wm + " '" + folder.dir().string() +
-                            "' >/dev/null 2>'" + (folder.dir() / "check.txt").string() + "'";
+    const std::string cmd = scr::testing::OnVirtualDisplay(screen) + "'" + WINDOW_CHECK_PATH + "' " + check + " " + wm +
+                            " '" + folder.dir().string() + "' >/dev/null 2>'" + (folder.dir() / "check.txt").string() +
+                            "'";
     const int raw = std::system(cmd.c_str());
     EXPECT_EQ(WEXITSTATUS(raw), 0) << check << " " << wm << ": " << folder.Read("check.txt");
   }
@@ -532,13 +530,13 @@ bool WindowChecks(ProgramFolder& folder, const char* check, const char* screen =
 // server: full screen and back, and a key held down before the window opens.
 TEST_F(Run, TheWindowOnTheScreenWithAndWithoutAWindowManager) {
   for (const char* check : {"fullscreen", "held-key"})
-    if (!WindowChecks(folder, check)) GTEST_SKIP() << "no xvfb-run, or the window check is not built (no XTest)";
+    if (!WindowChecks(folder, check)) GTEST_SKIP() << "no Xvfb, or the window check is not built (no XTest)";
 }
 
 // A window smaller than the picture shows its top-left part, a larger one the
 // picture scaled and centred; the program goes on at every size.
 TEST_F(Run, TheWindowShowsThePictureAtEverySize) {
-  if (!WindowChecks(folder, "sizes")) GTEST_SKIP() << "no xvfb-run, or the window check is not built (no XTest)";
+  if (!WindowChecks(folder, "sizes")) GTEST_SKIP() << "no Xvfb, or the window check is not built (no XTest)";
 }
 
 // Full screen on a display smaller than the picture covers the display with the
@@ -547,18 +545,18 @@ TEST_F(Run, FullScreenOnASmallDisplayShowsWhatFits) {
   const RunResult h = Start("idle\nsnap picture.png\n");
   ASSERT_EQ(h.status, 0) << h.err;
   if (!WindowChecks(folder, "small-screen", "800x400x24"))
-    GTEST_SKIP() << "no xvfb-run, or the window check is not built (no XTest)";
+    GTEST_SKIP() << "no Xvfb, or the window check is not built (no XTest)";
 }
 
 // The keys as the window gets them: one held when the window gets the keyboard
 // and released elsewhere counts at its next press; the keypad's two halves.
 TEST_F(Run, TheWindowTakesKeysAsTheKeyboardGivesThem) {
   for (const char* check : {"focus", "keypad"})
-    if (!WindowChecks(folder, check)) GTEST_SKIP() << "no xvfb-run, or the window check is not built (no XTest)";
+    if (!WindowChecks(folder, check)) GTEST_SKIP() << "no Xvfb, or the window check is not built (no XTest)";
 }
 
 TEST_F(Run, TheWindowTitleNamesTheRunningProgram) {
-  if (!WindowChecks(folder, "title")) GTEST_SKIP() << "no xvfb-run, or the window check is not built (no XTest)";
+  if (!WindowChecks(folder, "title")) GTEST_SKIP() << "no Xvfb, or the window check is not built (no XTest)";
 }
 
 }  // namespace

@@ -133,6 +133,32 @@ bool HasWindowManager() {
   return n == 1;
 }
 
+// Waits until the window manager manages new windows. It names its check window
+// early in its start, and a window mapped before it takes map requests may never
+// be shown (its map request is lost), so windows of this check's own are mapped,
+// one after another, until the manager frames one.
+void AwaitManagedWindows() {
+  const Window root = DefaultRootWindow(d);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < end) {
+    const Window w = XCreateSimpleWindow(d, root, 0, 0, 10, 10, 0, 0, 0);
+    XMapWindow(d, w);
+    XSync(d, False);
+    bool framed = false;
+    for (int i = 0; i < 40 && !framed; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      Window r, parent, *children = nullptr;
+      unsigned count = 0;
+      if (XQueryTree(d, w, &r, &parent, &children, &count)) framed = parent != root;
+      if (children) XFree(children);
+    }
+    XDestroyWindow(d, w);
+    XSync(d, False);
+    if (framed) return;
+  }
+  Fail("the window manager does not manage new windows");
+}
+
 // The probe's picture as the window shows it: where it is and at what scale.
 struct Shown {
   Window win = 0;
@@ -505,6 +531,7 @@ int main(int argc, char** argv) {
     bool gone = false;
     if (!Await([&] { return HasWindowManager() || (gone = waitpid(manager, nullptr, WNOHANG) == manager); }) || gone)
       Fail("the window manager openbox did not start (tools/install-deps.sh installs it)");
+    AwaitManagedWindows();
   }
   if (check->first == "held-key") Key(XK_q, true);  // held from before the window
   probe = fork();

@@ -29,6 +29,12 @@ struct RunResult {
   std::string err;  // stderr
 };
 
+// The start of a command line that runs the rest of it on a virtual X server of
+// its own (tools/virtual-display), with a screen of `screen` (WxHxDEPTH).
+std::string OnVirtualDisplay(const std::string& screen = "1400x1100x24");
+// Whether a virtual X server can be started here (Xvfb is installed).
+bool HaveVirtualDisplay();
+
 class ProgramFolder {
  public:
   // How the program names stand beside the executable: as symbolic links to it,
