@@ -104,9 +104,6 @@ void AtBlockingPoint(bool timed);
 bool LoadScript(const std::string& path, std::string& error);
 // Loads a script from its text; `name` stands for its file in refusals.
 bool LoadScriptText(const std::string& name, std::string_view text, std::string& error);
-// Writes the screen, as the display shows it, to `name` in the output folder
-// and logs it.
-void TakeSnapshot(const std::string& name);
 // From now on SIGTERM, SIGINT and SIGHUP end the running program at the next
 // step of its work, as closing the window does.
 void CatchStopSignals();
@@ -121,6 +118,12 @@ void TakeSnapshot(const std::string& name);
 // Writes `indices` (kWidth * kHeight colour indices, row-major) as a palette
 // PNG to `path`; false with the reason in `why`.
 bool WritePng(const std::string& path, const std::uint8_t* indices, std::string& why);
+// Whether `name` is a plain file name NAME.png: no folder, no control byte (a NUL
+// would cut the path short).
+bool IsPlainPngName(std::string_view name);
+// A short, printable form of `text` for messages: control and non-ASCII bytes
+// as \xNN, cut after `most` bytes with "...".
+std::string PrintableForm(std::string_view text, std::size_t most);
 
 // Opens events.log at `path` for LogEvent; false with the reason in `error` when
 // it cannot be written or is not a file of its own (a FIFO, a second hard link).

@@ -88,6 +88,23 @@ void WriteFailed(const std::string& what, const std::string& reason) {
 
 bool AnyWriteFailed() { return g_write_failed; }
 
+std::string PrintableForm(std::string_view text, std::size_t most) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < text.size() && i < most; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c >= 0x7f) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (text.size() > most) out += "...";
+  return out;
+}
+
 }  // namespace detail
 
 void LogEvent(std::string_view line) {

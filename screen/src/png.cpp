@@ -3,6 +3,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -61,37 +62,15 @@ int CreateTemporary(const std::string& path, std::string& temporary) {
   return -1;
 }
 
-// Whether `name` is a plain file name NAME.png: no folder, no control byte (a NUL
-// would cut the path short).
-bool IsPlainPngName(const std::string& name) {
-  if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".png") != 0) return false;
-  for (const char ch : name) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '/' || c < 0x20 || c == 0x7f) return false;
-  }
-  return true;
-}
-
-// A short, printable form of a name for messages.
-std::string Printable(const std::string& name) {
-  constexpr std::size_t kMost = 80;
-  std::string out;
-  for (std::size_t i = 0; i < name.size() && i < kMost; ++i) {
-    const auto c = static_cast<unsigned char>(name[i]);
-    if (c < 0x20 || c == 0x7f) {
-      static const char kHex[] = "0123456789abcdef";
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    } else {
-      out += name[i];
-    }
-  }
-  if (name.size() > kMost) out += "...";
-  return out;
-}
-
 }  // namespace
+
+bool IsPlainPngName(std::string_view name) {
+  return name.size() > 4 && name.ends_with(".png") &&
+         std::none_of(name.begin(), name.end(), [](char ch) {
+           const auto c = static_cast<unsigned char>(ch);
+           return c == '/' || c < 0x20 || c == 0x7f;
+         });
+}
 
 bool WritePng(const std::string& path, const std::uint8_t* indices, std::string& why) {
   std::vector<std::uint8_t> bytes;
@@ -131,8 +110,9 @@ void TakeSnapshot(const std::string& name) {
       return;
     }
   }
-  WriteFailed(l.out_dir + "/" + Printable(name), why);
-  LogEvent("error cannot write " + Printable(name) + ": " + why);
+  const std::string shown = PrintableForm(name, 80);
+  WriteFailed(l.out_dir + "/" + shown, why);
+  LogEvent("error cannot write " + shown + ": " + why);
 }
 
 }  // namespace detail

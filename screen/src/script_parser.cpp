@@ -51,25 +51,8 @@ std::string KeyCodeOf(std::string_view name) {
   return {};
 }
 
-// A word as a message may quote it: control and non-ASCII bytes as \xNN, a long
-// word cut short.
-std::string Quoted(std::string_view word) {
-  constexpr std::size_t kLongest = 40;
-  static const char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (std::size_t i = 0; i < word.size() && i < kLongest; ++i) {
-    const auto c = static_cast<unsigned char>(word[i]);
-    if (IsControl(c) || c >= 128) {
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  if (word.size() > kLongest) out += "...";
-  return out;
-}
+// A word as a message may quote it.
+std::string Quoted(std::string_view word) { return PrintableForm(word, 40); }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -136,9 +119,7 @@ ParsedScript ParseScript(const std::string& name, std::string_view text) {
       add(ScriptCommand::kTicks, "", n);
     } else if (cmd == "snap") {
       const std::string_view file = words.size() == 2 ? words[1] : std::string_view();
-      const bool plain = file.size() > 4 && file.ends_with(".png") && file.find('/') == std::string_view::npos &&
-                         std::none_of(file.begin(), file.end(), [](char c) { return IsControl(c); });
-      if (!plain) return refuse("snap needs one plain file name NAME.png");
+      if (!IsPlainPngName(file)) return refuse("snap needs one plain file name NAME.png");
       add(ScriptCommand::kSnap, std::string(file), 0);
     } else if (cmd == "key") {
       if (words.size() == 1) return refuse("key needs a key name (a # starts a comment; the line `key #` presses #)");
